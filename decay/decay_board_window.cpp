@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "decay_board_window.h"
+
+#include "controls.h"
+#include "dice_board.h"
+#include "system_colors.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace kubalia {
+namespace {
+
+const QColor kGrey(0xC0, 0xC0, 0xC0);
+const QColor kMagenta(0xFF, 0x00, 0xFF);
+const QColor kYellow(0xFF, 0xFF, 0x80);
+const QColor kOrange(0xFF, 0xC0, 0x80);
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kWindowYellow(0xFF, 0xFF, 0xC0);
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
+
+FontSpec sansSerif(double points, bool bold = false)
+{
+    return {QStringLiteral("MS Sans Serif"), points, bold};
+}
+
+std::vector<QRectF> cellRects(const BoardGrid& grid)
+{
+    std::vector<QRectF> rects;
+    for (const CellRect& cell : layOutBoard(grid))
+        rects.emplace_back(cell.left, cell.top, cell.width, cell.height);
+    return rects;
+}
+
+} // namespace
+
+DecayBoardWindow::DecayBoardWindow(const DecayBoardDesign& design, Module1& shared, Random& rng)
+    : Form(design.name, design.caption, design.client, kWindowYellow)
+    , design_(design)
+    , shared_(shared)
+    , game_(design.rules, shared, rng)
+{
+    DesignCanvas& c = canvas();
+    chart_ = std::make_unique<DecayChartView>(c, design.chart);
+
+    addLabel(c, {.name = QStringLiteral("lbl4(1)"), .text = QStringLiteral(" Nombre de lancers :"),
+                 .rect = design.throwsCaption, .background = kYellow, .font = sansSerif(12), .alignment = kCentred});
+    throwsCount_ = addLabel(c, {.name = QStringLiteral("lblNbLancer"), .text = QStringLiteral("0"),
+                                .rect = design.throwsCount, .background = kYellow, .font = sansSerif(13.5, true),
+                                .alignment = kCentred});
+    addLabel(c, {.name = QStringLiteral("lbl4(0)"), .text = QStringLiteral(" Nombre de 6 :"),
+                 .rect = design.sixesCaption, .background = kMagenta, .font = sansSerif(12), .alignment = kCentred});
+    sixesCount_ = addLabel(c, {.name = QStringLiteral("lblNb6"), .text = QStringLiteral("0"),
+                               .rect = design.sixesCount, .background = kMagenta, .font = sansSerif(13.5, true),
+                               .alignment = kCentred});
+    addLabel(c, {.name = QStringLiteral("Label3"), .text = QStringLiteral(" Nombre de dés encore en jeu :"),
+                 .rect = design.leftCaption, .background = kGrey, .font = sansSerif(12), .alignment = kCentred,
+                 .wordWrap = true});
+    addLabel(c, {.name = QStringLiteral("Label2"), .rect = design.leftBox, .background = kGrey});
+    leftCount_ = addLabel(c, {.name = QStringLiteral("lblNbRest"), .text = QStringLiteral("100"),
+                              .rect = design.leftCount, .background = kGrey, .font = sansSerif(13.5, true),
+                              .alignment = kCentred});
+    lastCaption_ = addLabel(c, {.name = QStringLiteral("lbl1(0)"),
+                                .text = QStringLiteral("Nombre de 6 lors du dernier lancer : "),
+                                .rect = design.lastCaption, .background = kWindowYellow, .font = sansSerif(9.75),
+                                .alignment = kCentred, .visible = false});
+    lastCount_ = addLabel(c, {.name = QStringLiteral("lbl1(1)"), .rect = design.lastCount,
+                              .background = kWindowYellow, .font = sansSerif(9.75), .visible = false});
+
+    board_ = new DiceBoard(QStringLiteral("Label1"), QStringLiteral("Label1"), design.cellFont, c);
+
+    throwButton_ = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
+                                 .rect = design.throwButton, .font = {QStringLiteral("Arial"), 14.25, true},
+                                 .face = kYellow});
+    addButton(c, {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."), .rect = design.resetButton,
+                  .font = sansSerif(12, true), .face = kOrange});
+    endMessage_ = addLabel(c, {.name = QStringLiteral("Label5"), .text = QStringLiteral("Il n'y a plus de dés !"),
+                               .rect = design.endMessage, .background = kWindowYellow, .foreground = kRed,
+                               .font = sansSerif(24), .visible = false});
+
+    connect(throwButton_, &QPushButton::clicked, this, &DecayBoardWindow::throwDice);
+    connect(c.findChild<QPushButton*>(QStringLiteral("cmdRAZ")), &QPushButton::clicked, this,
+            &DecayBoardWindow::reset);
+    addMenus(*this, design.menus);
+    reset();
+}
+
+DecayBoardWindow::~DecayBoardWindow() = default;
+
+void DecayBoardWindow::reset()
+{
+    game_.reset();
+    showCounters();
+    endMessage_->hide();
+    chart_->markers().hide(2, 100);
+    board_->setCellRects(cellRects(design_.grid));
+    board_->setAllCells(QString(), inPlayColour());
+    throwButton_->setEnabled(true);
+    throwButton_->show();
+    lastCaption_->hide();
+    lastCount_->hide();
+    chart_->setUp(shared_);
+}
+
+void DecayBoardWindow::throwDice()
+{
+    // A click queued while the button was being hidden must not throw a finished game.
+    if (!game_.canThrow())
+        return;
+    throwButton_->setEnabled(false);
+    game_.throwDice();
+    const auto cells = game_.dice().cells();
+    for (int i = 0; i < board_->cellCount(); ++i) {
+        const int face = cells[static_cast<std::size_t>(i)];
+        board_->setCell(i, QString::number(face), face == 6 ? kMagenta : inPlayColour());
+    }
+    showCounters();
+    if (game_.placesMarker())
+        chart_->markers().place(shared_.NbLancer,
+                                uprightCross(shared_, shared_.NbLancer, shared_.Nb6, design_.rules.dice));
+    if (game_.over()) {
+        endMessage_->show();
+        throwButton_->setEnabled(false);
+        throwButton_->hide();
+    }
+    setLabelText(lastCount_, countText(shared_.Nb6DernierLancer));
+    lastCaption_->show();
+    lastCount_->show();
+    throwButton_->setEnabled(true);
+}
+
+QColor DecayBoardWindow::inPlayColour() const
+{
+    return design_.cellColour.isValid() ? design_.cellColour : buttonFace();
+}
+
+void DecayBoardWindow::showCounters()
+{
+    setLabelText(throwsCount_, countText(shared_.NbLancer));
+    setLabelText(leftCount_, countText(game_.diceLeft()));
+    setLabelText(sixesCount_, countText(shared_.Nb6));
+}
+
+} // namespace kubalia

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "decay_chart_view.h"
+
+#include "controls.h"
+#include "design_canvas.h"
+#include "system_colors.h"
+
+#include <QLabel>
+
+namespace kubalia {
+namespace {
+
+QLineF toLine(const Segment& s) { return QLineF(s.x1, s.y1, s.x2, s.y2); }
+
+const QColor kMarkerGrey(0x80, 0x80, 0x80);
+const QColor kTitleColour(0x80, 0x00, 0x00);
+
+} // namespace
+
+DecayChartView::DecayChartView(DesignCanvas& canvas, const DecayChartDesign& design)
+    : canvas_(canvas)
+    , design_(design)
+    , markers_(canvas, QStringLiteral("Line2"), 122, kMarkerGrey, 4)
+{
+    const QColor axisColour = windowText();
+    const std::array<std::pair<int, Segment>, 8> designed = {{
+        {0, design.axes.verticalAxis}, {1, design.verticalArrow[0]}, {2, design.verticalArrow[1]},
+        {3, design.axes.horizontalAxis}, {4, design.axes.throwTick}, {8, design.axes.diceTick},
+        {9, design.horizontalArrow[0]}, {10, design.horizontalArrow[1]},
+    }};
+    for (int i = 0; i < 14; ++i) {
+        const bool tick = i >= 4 && i != 9 && i != 10;
+        lines_[static_cast<std::size_t>(i)] = canvas.addLine(QStringLiteral("Line1(%1)").arg(i), {}, axisColour,
+                                                             tick ? 3 : 2);
+    }
+    for (const auto& [index, segment] : designed)
+        lines_[static_cast<std::size_t>(index)]->setLine(toLine(segment));
+
+    const FontSpec numbers{QStringLiteral("MS Sans Serif"), 13.5, true};
+    const FontSpec titles{QStringLiteral("MS Sans Serif"), 9.75, true};
+    const QColor back = canvas.background();
+    const std::array<QString, 10> texts = {
+        QStringLiteral("0"), design.fullLabel, design.halfLabel, QStringLiteral("Nombre de dés restants"),
+        QStringLiteral("Nombre de lancers"), QStringLiteral("40"), QStringLiteral("30"), QStringLiteral("20"),
+        QStringLiteral("10"), QStringLiteral("0")};
+    for (int i = 0; i < 10; ++i) {
+        QSizeF size(495, 375);
+        if (i == 1)
+            size = design.fullLabelSize;
+        else if (i == 2)
+            size = design.halfLabelSize;
+        else if (i == 3)
+            size = {2535, 375};
+        else if (i == 4)
+            size = {2055, 375};
+        QPointF topLeft;
+        if (i == 3)
+            topLeft = design.diceTitle;
+        else if (i == 4)
+            topLeft = design.throwsTitle;
+        const bool title = i == 3 || i == 4;
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+        if (i == 9 && design.centreZeroThrowsLabel)
+            alignment = Qt::AlignHCenter | Qt::AlignTop;
+        labels_[static_cast<std::size_t>(i)] = addLabel(canvas, {
+            .name = QStringLiteral("Label4(%1)").arg(i),
+            .text = texts[static_cast<std::size_t>(i)],
+            .rect = QRectF(topLeft, size),
+            .background = back,
+            .foreground = title ? kTitleColour : QColor(),
+            .font = title ? titles : numbers,
+            .alignment = alignment,
+        });
+    }
+}
+
+void DecayChartView::setUp(Module1& shared)
+{
+    const DecayChartSetup setup =
+        setUpDecayChart(design_.axes, design_.fullLabelOffset, design_.halfLabelOffset, shared);
+    const int diceTicks[3] = {7, 6, 5};
+    const int throwTicks[3] = {11, 12, 13};
+    for (int i = 0; i < 3; ++i) {
+        lines_[static_cast<std::size_t>(diceTicks[i])]->setLine(toLine(setup.diceTicks[static_cast<std::size_t>(i)]));
+        lines_[static_cast<std::size_t>(throwTicks[i])]->setLine(
+            toLine(setup.throwTicks[static_cast<std::size_t>(i)]));
+    }
+    for (int i : {0, 1, 2, 5, 6, 7, 8, 9}) {
+        const PointTwips p = setup.labels[static_cast<std::size_t>(i)];
+        canvas_.moveTwips(labels_[static_cast<std::size_t>(i)], QPointF(p.x, p.y));
+    }
+    markers_.member(0)->setLine(toLine(setup.startMarker[0]));
+    markers_.member(1)->setLine(toLine(setup.startMarker[1]));
+    markers_.member(0)->setVisible(true);
+    markers_.member(1)->setVisible(true);
+}
+
+} // namespace kubalia

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frm200des.h"
+
+#include "decay_menus.h"
+
+namespace kubalia {
+
+frm200des::frm200des(Module1& shared, Random& rng)
+    : DecayBoardWindow(design(), shared, rng)
+{
+}
+
+DecayBoardDesign frm200des::design()
+{
+    DecayBoardDesign d;
+    d.name = QStringLiteral("frm200des");
+    d.caption = QStringLiteral("Lancer des dés : avec 200 dés");
+    d.client = {11400, 8280};
+    d.rules = {.dice = 200, .reseedEachThrow = true, .markerLimit = 43, .throwLimit = 0};
+    d.grid = {.columns = 25, .rows = 8, .firstLeft = 360, .firstTop = 240, .lastColumnLeft = 10980,
+              .lastRowTop = 2520, .cellSize = 350};
+    d.cellFont = {QStringLiteral("MS Sans Serif"), 12, true};
+    d.cellColour = QColor(0xC0, 0xC0, 0xC0);
+    d.throwButton = {5130, 3630, 1695, 495};
+    d.resetButton = {9480, 5400, 1095, 495};
+    d.throwsCaption = {7770, 3150, 2295, 375};
+    d.throwsCount = {10170, 3150, 1455, 375};
+    d.sixesCaption = {7770, 3630, 2295, 375};
+    d.sixesCount = {10170, 3630, 1455, 375};
+    d.leftCaption = {7770, 4110, 2295, 615};
+    d.leftBox = {10170, 4110, 1455, 495};
+    d.leftCount = {10170, 4230, 1455, 495};
+    d.lastCaption = {7320, 4920, 3735, 375};
+    d.lastCount = {10800, 4920, 615, 375};
+    d.endMessage = {2700, 3690, 4605, 645};
+    d.chart = {
+        .axes = {.verticalAxis = {1110, 3090, 1110, 7560},
+                 .horizontalAxis = {11520, 7500, 990, 7500},
+                 .throwTick = {10620, 7470, 10620, 7590},
+                 .diceTick = {1110, 3570, 990, 3570}},
+        .verticalArrow = {Segment{1110, 3090, 1230, 3330}, Segment{1110, 3090, 990, 3330}},
+        .horizontalArrow = {Segment{11400, 7380, 11520, 7500}, Segment{11520, 7500, 11400, 7620}},
+        .diceTitle = {1260, 3060},
+        .throwsTitle = {9540, 7020},
+        .fullLabel = QStringLiteral("200"),
+        .halfLabel = QStringLiteral("100"),
+        .fullLabelOffset = 800,
+        .halfLabelOffset = 800,
+    };
+    d.menus = decayMenus({
+        .next = QStringLiteral("frm1000des"),
+        .others = {{QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"), QStringLiteral("frm1000des")},
+                   {QStringLiteral("nmuNbr1M"), QStringLiteral("Passer à 1 &million de dés"), QStringLiteral("frm1Mdes")}},
+    });
+    return d;
+}
+
+} // namespace kubalia

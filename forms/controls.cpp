@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls.h"
+
+#include "system_colors.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace kubalia {
+
+QLabel* addLabel(DesignCanvas& canvas, const LabelSpec& spec)
+{
+    auto* label = new QLabel(&canvas);
+    label->setObjectName(spec.name);
+    label->setAlignment(spec.alignment);
+    label->setWordWrap(spec.wordWrap);
+    label->setTextFormat(Qt::PlainText);
+    if (spec.border) {
+        label->setFrameShape(QFrame::Box);
+        label->setLineWidth(1);
+    }
+    setLabelColors(label, spec.background, spec.foreground);
+    setLabelText(label, spec.text);
+    canvas.place(label, spec.rect, spec.font);
+    if (spec.autoSize)
+        canvas.setAutoSize(label, true);
+    label->setVisible(spec.visible);
+    return label;
+}
+
+QPushButton* addButton(DesignCanvas& canvas, const ButtonSpec& spec)
+{
+    auto* button = new QPushButton(spec.text, &canvas);
+    button->setObjectName(spec.name);
+    button->setAutoDefault(false);
+    if (spec.face.isValid())
+        setButtonFace(button, spec.face);
+    canvas.place(button, spec.rect, spec.font);
+    button->setVisible(spec.visible);
+    return button;
+}
+
+QLabel* addPicture(DesignCanvas& canvas, const QString& name, const QString& resource, QRectF rect,
+                   QColor background)
+{
+    auto* picture = new QLabel(&canvas);
+    picture->setObjectName(name);
+    picture->setPixmap(QPixmap(resource));
+    picture->setScaledContents(true);
+    if (background.isValid())
+        setLabelColors(picture, background);
+    canvas.place(picture, rect);
+    return picture;
+}
+
+QLineEdit* addTextBox(DesignCanvas& canvas, const QString& name, const QString& text, QRectF rect,
+                      QColor background, FontSpec font, bool readOnly)
+{
+    auto* box = new QLineEdit(text, &canvas);
+    box->setObjectName(name);
+    box->setReadOnly(readOnly);
+    box->setAlignment(Qt::AlignCenter);
+    box->setCursorPosition(0);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, background);
+    box->setPalette(pal);
+    canvas.place(box, rect, font);
+    return box;
+}
+
+void setLabelText(QLabel* label, const QString& text)
+{
+    QString shown = text;
+    shown.replace(QChar(u'\r'), QChar(u'\n'));
+    label->setText(shown);
+    label->setAccessibleName(shown);
+    if (auto* canvas = qobject_cast<DesignCanvas*>(label->parentWidget()))
+        canvas->setTwipRect(label, canvas->twipRect(label)); // re-applies auto-size
+}
+
+void setLabelColors(QLabel* label, QColor background, QColor foreground)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, foreground.isValid() ? foreground : buttonText());
+    if (background.isValid()) {
+        pal.setColor(QPalette::Window, background);
+        label->setAutoFillBackground(true);
+    } else {
+        label->setAutoFillBackground(false);
+    }
+    label->setPalette(pal);
+}
+
+void setButtonFace(QPushButton* button, QColor face)
+{
+    const QString colour = face.name();
+    const QString pressed = face.darker(115).name();
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: %1; color: palette(button-text); border: 1px solid #404040;"
+        " border-top-color: #ffffff; border-left-color: #ffffff; padding: 1px; }"
+        "QPushButton:pressed { background-color: %2; border-top-color: #404040; border-left-color: #404040; }"
+        "QPushButton:focus { border: 2px solid #000000; }"
+        "QPushButton:disabled { color: #808080; }").arg(colour, pressed));
+}
+
+QString countText(long long value)
+{
+    return QString::number(value);
+}
+
+} // namespace kubalia

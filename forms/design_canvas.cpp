@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "design_canvas.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace kubalia {
+
+DesignCanvas::DesignCanvas(QSizeF designTwips, QColor background, QWidget* parent)
+    : QWidget(parent)
+    , design_(designTwips)
+    , background_(background)
+    , mapper_(designTwips, TwipMapper::designPixels(designTwips))
+{
+    setObjectName(QStringLiteral("canvas"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, background);
+    setPalette(pal);
+}
+
+DesignCanvas::~DesignCanvas()
+{
+    // Children outlive this body; their destruction must not reach the placements.
+    for (const QWidget* widget : placements_.keys())
+        disconnect(widget, &QObject::destroyed, this, nullptr);
+}
+
+void DesignCanvas::place(QWidget* widget, QRectF twips, std::optional<FontSpec> font)
+{
+    if (widget->parentWidget() != this)
+        widget->setParent(this);
+    if (!placements_.contains(widget))
+        connect(widget, &QObject::destroyed, this, [this, widget] { placements_.remove(widget); });
+    Placement& placement = placements_[widget];
+    placement.twips = twips;
+    placement.font = font;
+    apply(widget, placement);
+}
+
+void DesignCanvas::setTwipRect(QWidget* widget, QRectF twips)
+{
+    auto it = placements_.find(widget);
+    if (it == placements_.end())
+        return place(widget, twips);
+    it->twips = twips;
+    apply(widget, *it);
+}
+
+QRectF DesignCanvas::twipRect(const QWidget* widget) const
+{
+    return placements_.value(widget).twips;
+}
+
+void DesignCanvas::moveTwips(QWidget* widget, QPointF topLeft)
+{
+    QRectF r = twipRect(widget);
+    r.moveTopLeft(topLeft);
+    setTwipRect(widget, r);
+}
+
+std::optional<FontSpec> DesignCanvas::fontSpec(const QWidget* widget) const
+{
+    return placements_.value(widget).font;
+}
+
+void DesignCanvas::setAutoSize(QWidget* widget, bool autoSize)
+{
+    auto it = placements_.find(widget);
+    if (it == placements_.end())
+        return;
+    it->autoSize = autoSize;
+    apply(widget, *it);
+}
+
+LineControl* DesignCanvas::addLine(const QString& name, QLineF twips, QColor color, double widthPixels, bool visible)
+{
+    auto* control = new LineControl(name, twips, color, widthPixels, visible, this);
+    lines_.push_back(control);
+    update();
+    return control;
+}
+
+ShapeControl* DesignCanvas::addShape(const QString& name, QRectF twips, QColor fill, QColor border, bool visible)
+{
+    auto* control = new ShapeControl(name, twips, fill, border, visible, this);
+    shapes_.push_back(control);
+    update();
+    return control;
+}
+
+LineControl* DesignCanvas::line(const QString& name) const
+{
+    return findChild<LineControl*>(name, Qt::FindDirectChildrenOnly);
+}
+
+ShapeControl* DesignCanvas::shape(const QString& name) const
+{
+    return findChild<ShapeControl*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void DesignCanvas::addPoint(QPointF twips, QColor color)
+{
+    points_.push_back({twips, color});
+    update();
+}
+
+void DesignCanvas::clearPoints()
+{
+    if (points_.empty())
+        return;
+    points_.clear();
+    update();
+}
+
+QSize DesignCanvas::sizeHint() const
+{
+    return TwipMapper::designPixels(design_);
+}
+
+void DesignCanvas::apply(QWidget* widget, const Placement& placement)
+{
+    if (placement.font)
+        widget->setFont(makeFont(*placement.font, mapper_.fontPixels(placement.font->points)));
+    QRect r = mapper_.pixelRect(placement.twips);
+    if (placement.autoSize) {
+        if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap())
+            r.setHeight(label->heightForWidth(r.width()));
+        else
+            r.setSize(widget->sizeHint());
+    }
+    widget->setGeometry(r);
+}
+
+void DesignCanvas::relayout()
+{
+    for (auto it = placements_.cbegin(); it != placements_.cend(); ++it)
+        apply(const_cast<QWidget*>(it.key()), it.value());
+}
+
+void DesignCanvas::resizeEvent(QResizeEvent* event)
+{
+    mapper_ = TwipMapper(design_, event->size());
+    relayout();
+    QWidget::resizeEvent(event);
+    emit rescaled();
+}
+
+void DesignCanvas::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (!points_.empty()) {
+        for (const Point& point : points_) {
+            painter.setPen(QPen(point.color, mapper_.penWidth(1.0), Qt::SolidLine, Qt::SquareCap));
+            painter.drawPoint(mapper_.map(point.twips));
+        }
+    }
+    for (const ShapeControl* shape : shapes_) {
+        if (!shape->isVisible())
+            continue;
+        painter.setPen(QPen(shape->border(), mapper_.penWidth(1.0)));
+        painter.setBrush(shape->fill());
+        painter.drawRect(mapper_.map(shape->rect()));
+    }
+    painter.setBrush(Qt::NoBrush);
+    for (const LineControl* line : lines_) {
+        if (!line->isVisible())
+            continue;
+        painter.setPen(QPen(line->color(), mapper_.penWidth(line->width()), Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(mapper_.map(line->line()));
+    }
+}
+
+} // namespace kubalia

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace kubalia {
+
+// A font as the design names it: family, size in points, weight and slant.
+struct FontSpec {
+    QString family = QStringLiteral("MS Sans Serif");
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+};
+
+// The window's default font.
+inline FontSpec defaultFont() { return {}; }
+
+// The installed, scalable family that stands in for a design family.
+QString installedFamily(const QString& designFamily);
+
+// The design font at a pixel size.
+QFont makeFont(const FontSpec& spec, int pixelSize);
+
+// Registers the fonts the program ships or borrows (scalable Tahoma). Call once
+// after the application object exists.
+void registerFonts();
+
+} // namespace kubalia

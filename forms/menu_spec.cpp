@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "menu_spec.h"
+
+#include "form.h"
+#include "navigator.h"
+
+#include <QPointer>
+
+namespace kubalia {
+
+void addMenus(Form& form, const std::vector<MenuSpec>& menus)
+{
+    QPointer<Form> window(&form);
+    for (const MenuSpec& menu : menus) {
+        QMenu* created = form.addMenu(menu.name, menu.caption);
+        for (const MenuEntrySpec& entry : menu.entries) {
+            const QString target = entry.target;
+            if (entry.dialog)
+                form.addEntry(created, entry.name, entry.caption,
+                              [window, target] { Navigator::instance().showDialog(target, window.data()); },
+                              entry.shortcut);
+            else
+                form.addEntry(created, entry.name, entry.caption,
+                              [target] { Navigator::instance().switchTo(target); }, entry.shortcut);
+        }
+    }
+}
+
+} // namespace kubalia

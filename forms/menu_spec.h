@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+#include <vector>
+
+namespace kubalia {
+
+class Form;
+
+// One menu entry: a window switch to `target`, or a modal dialog when
+// `dialog` is set.
+struct MenuEntrySpec {
+    QString name;
+    QString caption;
+    QString target;
+    bool dialog = false;
+    QKeySequence shortcut = {};
+};
+
+struct MenuSpec {
+    QString name;
+    QString caption;
+    std::vector<MenuEntrySpec> entries;
+};
+
+// Builds a window's menu bar from its table.
+void addMenus(Form& form, const std::vector<MenuSpec>& menus);
+
+} // namespace kubalia

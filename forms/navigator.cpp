@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "navigator.h"
+
+#include "form.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+
+namespace kubalia {
+
+Navigator& Navigator::instance()
+{
+    static Navigator navigator;
+    return navigator;
+}
+
+QIcon Navigator::windowIcon()
+{
+    static const QIcon icon(QStringLiteral(":/resources/window-icon.png"));
+    return icon;
+}
+
+Form* Navigator::current() const
+{
+    return current_.data();
+}
+
+void Navigator::registerWindow(const QString& name, WindowFactory factory, bool maximised)
+{
+    windows_.insert(name, {std::move(factory), maximised});
+}
+
+void Navigator::registerDialog(const QString& name, DialogFactory factory)
+{
+    dialogs_.insert(name, std::move(factory));
+}
+
+Form* Navigator::switchTo(const QString& name)
+{
+    const auto entry = windows_.constFind(name);
+    if (entry == windows_.constEnd())
+        return nullptr;
+    closeCurrent();
+    Form* target = entry->factory();
+    current_ = target;
+    connect(target, &Form::closedByUser, this, [this, target] { onClosedByUser(target); });
+    if (entry->maximised)
+        target->showMaximized();
+    else
+        target->show();
+    emit switched(target);
+    return target;
+}
+
+int Navigator::showDialog(const QString& name, QWidget* over)
+{
+    const auto factory = dialogs_.constFind(name);
+    if (factory == dialogs_.constEnd())
+        return QDialog::Rejected;
+    QPointer<QDialog> dialog = (*factory)(over ? over : current_.data());
+    dialog->setModal(true);
+    const int result = dialog->exec();
+    delete dialog.data();
+    return result;
+}
+
+void Navigator::closeCurrent()
+{
+    if (!current_)
+        return;
+    switching_ = true;
+    Form* closing = current_;
+    current_ = nullptr;
+    closing->close();
+    switching_ = false;
+}
+
+void Navigator::onClosedByUser(Form* window)
+{
+    if (window != current_)
+        return;
+    current_ = nullptr;
+    emit programEnded();
+    if (quitOnEnd_)
+        QCoreApplication::quit();
+}
+
+} // namespace kubalia

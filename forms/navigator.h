@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QHash>
+#include <QIcon>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace kubalia {
+
+class Form;
+
+// Opens windows by name, so windows of one subsystem can lead to another's
+// without linking to it. Exactly one main window is open at a time: a window
+// switch closes the current one, loads the target and shows it; dialogs are
+// modal over the current window. The program ends when the user closes the
+// last window.
+class Navigator : public QObject {
+    Q_OBJECT
+public:
+    using WindowFactory = std::function<Form*()>;
+    using DialogFactory = std::function<QDialog*(QWidget* parent)>;
+
+    static Navigator& instance();
+    // The die face every window carries.
+    static QIcon windowIcon();
+
+    void registerWindow(const QString& name, WindowFactory factory, bool maximised);
+    void registerDialog(const QString& name, DialogFactory factory);
+    bool hasWindow(const QString& name) const { return windows_.contains(name); }
+    bool hasDialog(const QString& name) const { return dialogs_.contains(name); }
+
+    // Window switch: close the current window, load the target, show it.
+    Form* switchTo(const QString& name);
+    // Modal dialog over `over` (the current window when null); returns the
+    // dialog's result once it has closed.
+    int showDialog(const QString& name, QWidget* over = nullptr);
+
+    Form* current() const;
+    bool isSwitching() const { return switching_; }
+    // Whether the end of the program quits the application (tests turn it off).
+    void setQuitOnEnd(bool quit) { quitOnEnd_ = quit; }
+    // Closes the current window without ending the program (test set-up).
+    void closeCurrent();
+
+signals:
+    void switched(kubalia::Form* window);
+    void programEnded();
+
+private:
+    struct WindowEntry {
+        WindowFactory factory;
+        bool maximised = false;
+    };
+
+    void onClosedByUser(Form* window);
+
+    QHash<QString, WindowEntry> windows_;
+    QHash<QString, DialogFactory> dialogs_;
+    QPointer<Form> current_;
+    bool switching_ = false;
+    bool quitOnEnd_ = true;
+};
+
+} // namespace kubalia

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "random.h"
+
+#include <chrono>
+#include <cstring>
+
+namespace kubalia {
+namespace {
+
+constexpr int L = Random::kLanes;
+
+std::uint64_t splitmix64(std::uint64_t& x)
+{
+    std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t systemClock()
+{
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// A lane whose state is all zero would only ever produce zeros.
+void repairZeroLanes(std::uint64_t* s)
+{
+    for (int lane = 0; lane < L; ++lane) {
+        if ((s[lane] | s[L + lane] | s[2 * L + lane] | s[3 * L + lane]) == 0)
+            s[lane] = 0x9e3779b97f4a7c15ULL + static_cast<std::uint64_t>(lane);
+    }
+}
+
+// One step of every lane; written lane-wise so the compiler vectorises it, and
+// cloned per instruction set, chosen at run time. Integer-only: every clone
+// gives the same bits.
+__attribute__((target_clones("avx512f", "avx2", "default")))
+void stepLanes(std::uint64_t* __restrict s, std::uint32_t* __restrict out, int steps)
+{
+    std::uint64_t s0[L], s1[L], s2[L], s3[L];
+    std::memcpy(s0, s, sizeof s0);
+    std::memcpy(s1, s + L, sizeof s1);
+    std::memcpy(s2, s + 2 * L, sizeof s2);
+    std::memcpy(s3, s + 3 * L, sizeof s3);
+    for (int k = 0; k < steps; ++k) {
+        std::uint64_t word[L];
+        for (int i = 0; i < L; ++i) {
+            const std::uint64_t sum = s0[i] + s3[i];
+            word[i] = ((sum << 23) | (sum >> 41)) + s0[i];
+            const std::uint64_t t = s1[i] << 17;
+            s2[i] ^= s0[i];
+            s3[i] ^= s1[i];
+            s1[i] ^= s2[i];
+            s0[i] ^= s3[i];
+            s2[i] ^= t;
+            s3[i] = (s3[i] << 45) | (s3[i] >> 19);
+        }
+        std::uint32_t* o = out + k * Random::kBlock;
+        for (int i = 0; i < L; ++i) {
+            o[2 * i] = static_cast<std::uint32_t>(word[i]);
+            o[2 * i + 1] = static_cast<std::uint32_t>(word[i] >> 32);
+        }
+    }
+    std::memcpy(s, s0, sizeof s0);
+    std::memcpy(s + L, s1, sizeof s1);
+    std::memcpy(s + 2 * L, s2, sizeof s2);
+    std::memcpy(s + 3 * L, s3, sizeof s3);
+}
+
+} // namespace
+
+Random::Random(std::uint64_t seedValue)
+    : clock_(systemClock)
+{
+    seed(seedValue);
+}
+
+void Random::seed(std::uint64_t seedValue)
+{
+    std::uint64_t x = seedValue;
+    for (auto& word : state_)
+        word = splitmix64(x);
+    repairZeroLanes(state_.data());
+    position_ = kBlock;
+}
+
+void Random::reseedFromClock()
+{
+    ++reseeds_;
+    std::uint64_t x = clock_() ^ (reseeds_ * 0xd1b54a32d192ed03ULL);
+    for (auto& word : state_)
+        word ^= splitmix64(x);
+    repairZeroLanes(state_.data());
+    position_ = kBlock;
+}
+
+void Random::setClock(Clock clock)
+{
+    clock_ = clock ? std::move(clock) : Clock(systemClock);
+}
+
+void Random::refill()
+{
+    stepLanes(state_.data(), buffer_.data(), 1);
+    position_ = 0;
+}
+
+std::uint32_t Random::nextBits()
+{
+    if (position_ == kBlock)
+        refill();
+    return buffer_[position_++];
+}
+
+void Random::fillBits(std::span<std::uint32_t> out)
+{
+    std::size_t done = 0;
+    while (done < out.size() && position_ < kBlock)
+        out[done++] = buffer_[position_++];
+    const std::size_t wholeSteps = (out.size() - done) / kBlock;
+    if (wholeSteps > 0) {
+        stepLanes(state_.data(), out.data() + done, static_cast<int>(wholeSteps));
+        done += wholeSteps * kBlock;
+    }
+    while (done < out.size())
+        out[done++] = nextBits();
+}
+
+Random& sharedRandom()
+{
+    static Random generator;
+    return generator;
+}
+
+} // namespace kubalia

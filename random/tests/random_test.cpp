@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "random.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <vector>
+
+using kubalia::Random;
+
+namespace {
+
+// Lane 0 of the interleaved generator is plain xoshiro256++; checking it
+// against the textbook formulation pins the sequence down.
+struct Xoshiro256pp {
+    std::uint64_t s[4];
+    static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    std::uint64_t next()
+    {
+        const std::uint64_t result = rotl(s[0] + s[3], 23) + s[0];
+        const std::uint64_t t = s[1] << 17;
+        s[2] ^= s[0];
+        s[3] ^= s[1];
+        s[1] ^= s[2];
+        s[0] ^= s[3];
+        s[2] ^= t;
+        s[3] = rotl(s[3], 45);
+        return result;
+    }
+};
+
+std::uint64_t splitmix(std::uint64_t& x)
+{
+    std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+} // namespace
+
+TEST(Random, LaneZeroIsTextbookXoshiro)
+{
+    std::uint64_t x = 42;
+    std::array<std::uint64_t, 32> words{};
+    for (auto& w : words)
+        w = splitmix(x);
+    Xoshiro256pp lane0{{words[0], words[8], words[16], words[24]}};
+
+    Random rng(42);
+    for (int step = 0; step < 100; ++step) {
+        const std::uint64_t expected = lane0.next();
+        const std::uint64_t low = rng.nextBits();
+        const std::uint64_t high = rng.nextBits();
+        ASSERT_EQ((high << 32) | low, expected) << "step " << step;
+        for (int skipped = 2; skipped < Random::kBlock; ++skipped)
+            rng.nextBits();
+    }
+}
+
+TEST(Random, FaceIsFloorOfKTimesU)
+{
+    struct Case { std::uint32_t bits; int faces; int face; };
+    const Case cases[] = {
+        {0u, 6, 1}, {0xFFFFFFFFu, 6, 6}, {0x2AAAAAAAu, 6, 1}, {0x2AAAAAABu, 6, 2},
+        {0x80000000u, 6, 4}, {0xD5555555u, 6, 5}, {0xD5555556u, 6, 6},
+        {0u, 10, 1}, {0xFFFFFFFFu, 10, 10}, {0xE6666666u, 10, 9}, {0xE6666667u, 10, 10},
+    };
+    for (const auto& c : cases) {
+        const double u = c.bits * 0x1p-32;
+        EXPECT_EQ(Random::faceOf(c.bits, c.faces), c.face) << c.bits;
+        EXPECT_EQ(static_cast<int>(c.faces * u) + 1, c.face) << c.bits;
+    }
+}
+
+TEST(Random, BulkFillMatchesSingleDrawsFromAnyPosition)
+{
+    for (int offset : {0, 1, 7, 15, 16, 33}) {
+        Random single(7), bulk(7);
+        for (int i = 0; i < offset; ++i) {
+            single.nextBits();
+            bulk.nextBits();
+        }
+        std::vector<std::uint32_t> out(1000 + offset);
+        bulk.fillBits(out);
+        for (std::size_t i = 0; i < out.size(); ++i)
+            ASSERT_EQ(out[i], single.nextBits()) << "offset " << offset << " index " << i;
+        EXPECT_EQ(bulk.nextBits(), single.nextBits());
+    }
+}
+
+TEST(Random, ReseedAtSameClockReadingNeverRepeatsFaces)
+{
+    Random rng(1);
+    rng.setClock([] { return std::uint64_t{123456789}; });
+    std::set<std::vector<int>> seen;
+    for (int reseed = 0; reseed < 200; ++reseed) {
+        rng.reseedFromClock();
+        std::vector<int> faces(100);
+        for (int& f : faces)
+            f = rng.nextFace(6);
+        EXPECT_TRUE(seen.insert(faces).second) << "re-seed " << reseed << " repeated a throw";
+    }
+}
+
+TEST(Random, ReseedDependsOnPriorState)
+{
+    Random a(1), b(2);
+    a.setClock([] { return std::uint64_t{99}; });
+    b.setClock([] { return std::uint64_t{99}; });
+    a.reseedFromClock();
+    b.reseedFromClock();
+    EXPECT_NE(a.nextBits(), b.nextBits());
+}
+
+TEST(Random, SeedGivesReproducibleSequence)
+{
+    Random a(2026), b(2026);
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(a.nextFace(6), b.nextFace(6));
+}

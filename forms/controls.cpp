@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls.h"
 
+#include "design_button.h"
 #include "system_colors.h"
 
 #include <QLabel>
@@ -32,7 +33,7 @@ QLabel* addLabel(DesignCanvas& canvas, const LabelSpec& spec)
 
 QPushButton* addButton(DesignCanvas& canvas, const ButtonSpec& spec)
 {
-    auto* button = new QPushButton(spec.text, &canvas);
+    auto* button = new DesignButton(spec.text, &canvas);
     button->setObjectName(spec.name);
     button->setAutoDefault(false);
     if (spec.face.isValid())

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "randomness_windows.h"
 
-#include "navigator.h"
+#include "sixes_windows.h"
+#include "throw_windows.h"
 
 namespace kubalia {
 
 void registerRandomnessWindows(Navigator& navigator)
 {
-    Q_UNUSED(navigator);
+    registerThrowWindows(navigator);
+    registerSixesWindows(navigator);
 }
 
 } // namespace kubalia

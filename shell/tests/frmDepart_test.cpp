@@ -79,6 +79,9 @@ private slots:
         QCOMPARE(start->windowTitle(), QStringLiteral("Bienvenue dans \"Kubalia\""));
         QCOMPARE(start->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Kubalia"));
         QVERIFY(start->menuBar()->actions().isEmpty());
+        const QLabel* picture = start->findChild<QLabel*>(QStringLiteral("Picture1(0)"));
+        QCOMPARE(picture->pixmap().size(), QSize(320, 240));
+        QVERIFY(!start->windowIcon().isNull());
         QApplication::setActiveWindow(start);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button("cmdLancer")));
         QCOMPARE(openMainWindows(), 1);

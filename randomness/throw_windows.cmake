@@ -1,3 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The one-die and the hundred-dice windows.
+target_sources(kubalia_randomness PRIVATE
+    one_die_chart.cpp one_die_chart.h
+    one_die_game.cpp one_die_game.h
+    hundred_dice.cpp hundred_dice.h)
 target_sources(kubalia_randomness_ui PRIVATE throw_windows.cpp throw_windows.h)
+
+kubalia_add_gtest(one_die_game_test tests/one_die_game_test.cpp LIBS kubalia_randomness)
+kubalia_add_gtest(hundred_dice_test tests/hundred_dice_test.cpp LIBS kubalia_randomness)

@@ -1,3 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The sixes bar chart and its Gauss curve.
+target_sources(kubalia_randomness PRIVATE
+    gauss_curve.cpp gauss_curve.h
+    sixes_chart.cpp sixes_chart.h
+    sixes_chart_layout.cpp sixes_chart_layout.h
+    sixes_chart_memory.cpp sixes_chart_memory.h
+    sixes_geometry.h)
 target_sources(kubalia_randomness_ui PRIVATE sixes_windows.cpp sixes_windows.h)
+
+kubalia_add_gtest(sixes_chart_test tests/sixes_chart_test.cpp LIBS kubalia_randomness)
+kubalia_add_gtest(sixes_randomness_test tests/sixes_randomness_test.cpp LIBS kubalia_randomness)
+kubalia_add_gtest(gauss_curve_test tests/gauss_curve_test.cpp LIBS kubalia_randomness)

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gauss_curve.h"
+
+#include <cmath>
+#include <limits>
+
+namespace kubalia {
+namespace {
+
+// Three-decimal stand-ins for sqrt(2 pi) and e, used on purpose: the drawn
+// heights are defined with them.
+constexpr double kSqrtTwoPi = 2.507;
+constexpr double kE = 2.718;
+constexpr double kStep = 0.01;
+constexpr double kLastClass = 40;
+
+} // namespace
+
+double roundHalfToEven(double value)
+{
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    if (fraction > 0.5)
+        return below + 1;
+    if (fraction < 0.5)
+        return below;
+    return std::fmod(below, 2.0) == 0 ? below : below + 1;
+}
+
+GaussPlot traceGauss(const SixesChart& chart, Module1& work)
+{
+    GaussPlot plot;
+    const SixesChartMemory& memory = chart.memory();
+    const double m = memory.Moyenne;
+    const double s = memory.EcartType;
+    if (memory.CourbeAffichee == 0 || s == 0)
+        return plot;
+
+    const double throws = chart.shared().NbLancer;
+    const double yAxis = chart.shared().yOrigine;
+    const double peak = throws / (s * kSqrtTwoPi); // A: the height at the mean
+    const double sideY = chart.countY(peak * std::pow(kE, -0.5));
+    const double xs[] = {chart.classX(m - s), chart.classX(m), chart.classX(m + s)};
+    const double tops[] = {sideY, chart.countY(peak), sideY};
+    for (std::size_t i = 0; i < plot.lines.size(); ++i)
+        plot.lines[i] = {xs[i], yAxis, xs[i], tops[i]};
+    plot.shown = true;
+
+    plot.points.reserve(4000);
+    // The running value is accumulated, not recomputed from a counter: it
+    // passes 40 just after 39.99, which gives the curve its 4000 points.
+    for (double u = 0; u <= kLastClass; u += kStep) {
+        work.ExposantGauss = static_cast<float>(-std::pow(u - m, 2) / (2 * std::pow(s, 2)));
+        work.DensiteGauss = std::pow(kE, static_cast<double>(work.ExposantGauss)) * (1 / (s * kSqrtTwoPi));
+        work.xGauss = static_cast<float>(chart.classX(u));
+        const double y = roundHalfToEven(chart.countY(throws * work.DensiteGauss));
+        // Only a spread far narrower than any real series puts a point this far off the window.
+        if (y < std::numeric_limits<std::int16_t>::min() || y > std::numeric_limits<std::int16_t>::max())
+            continue;
+        work.yGauss = static_cast<std::int16_t>(y);
+        plot.points.push_back({work.xGauss, work.yGauss});
+    }
+    return plot;
+}
+
+} // namespace kubalia

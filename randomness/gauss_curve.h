@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "module1.h"
+#include "sixes_chart.h"
+#include "sixes_geometry.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace kubalia {
+
+// One point of the curve: x in twips, y rounded to a whole twip.
+struct GaussPoint {
+    float x = 0;
+    std::int16_t y = 0;
+};
+
+// What the Gauss curve leaves on the chart. When it is not shown the three
+// lines are hidden and no point is drawn.
+struct GaussPlot {
+    bool shown = false;
+    std::array<SixesSegment, 3> lines{}; // LineGauss(0), (1), (2): at m − s, m and m + s
+    std::vector<GaussPoint> points;
+};
+
+// The normal law of the tally's mean and standard deviation, scaled to the
+// number of throws and drawn with the bars' mappings: classes 0 to 39.99 in
+// steps of 0.01, plus the three vertical lines up to the curve. Nothing is
+// shown while the curve is off or the standard deviation is 0. The point
+// being computed passes through the shared module's work values.
+GaussPlot traceGauss(const SixesChart& chart, Module1& work);
+
+// Rounds to the nearest whole number, a value exactly halfway to the even one.
+double roundHalfToEven(double value);
+
+} // namespace kubalia

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The throws of the sixes chart are real draws: the tally follows the
+// binomial law B(100, 1/6), and throws re-seeded within one clock reading are
+// neither repeated nor correlated. The generator is seeded and its clock
+// fixed, so each run is the same; every check below would fail a correct
+// generator by chance at most once in a million seeds.
+#include "sixes_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+using namespace kubalia;
+
+namespace {
+
+constexpr int kThrows = 20'000;
+constexpr double kFalseFailureRate = 1e-6;
+
+// Upper tail of the chi-square law with `df` degrees of freedom: the
+// regularised incomplete gamma function Q(df / 2, x / 2).
+double chiSquareTail(int df, double x)
+{
+    const double a = df / 2.0;
+    const double h = x / 2.0;
+    if (h <= 0)
+        return 1;
+    const double front = std::exp(-h + a * std::log(h) - std::lgamma(a));
+    if (h < a + 1) { // series of the lower tail
+        double term = 1 / a;
+        double sum = term;
+        for (double n = a + 1; n < a + 1000; n += 1) {
+            term *= h / n;
+            sum += term;
+            if (term < sum * 1e-16)
+                break;
+        }
+        return 1 - front * sum;
+    }
+    // Continued fraction of the upper tail (modified Lentz).
+    constexpr double tiny = 1e-300;
+    double b = h + 1 - a;
+    double c = 1 / tiny;
+    double d = 1 / b;
+    double result = d;
+    for (int i = 1; i < 1000; ++i) {
+        const double an = -i * (i - a);
+        b += 2;
+        d = an * d + b;
+        d = std::abs(d) < tiny ? tiny : d;
+        c = b + an / c;
+        c = std::abs(c) < tiny ? tiny : c;
+        d = 1 / d;
+        result *= d * c;
+        if (std::abs(d * c - 1) < 1e-16)
+            break;
+    }
+    return front * result;
+}
+
+double binomialProbability(int k)
+{
+    const double p = 1.0 / 6.0;
+    return std::exp(std::lgamma(101.0) - std::lgamma(k + 1.0) - std::lgamma(101.0 - k) + k * std::log(p) +
+                    (100 - k) * std::log1p(-p));
+}
+
+struct Run {
+    Module1 shared;
+    Random rng{0x5eed};
+    SixesChartMemory memory;
+    SixesChart chart{shared, rng, memory};
+    std::vector<std::string> faces; // each throw's hundred faces
+    std::vector<int> sixes;
+
+    Run()
+    {
+        // One clock reading for the whole run: every throw re-seeds with it.
+        rng.setClock([] { return std::uint64_t{1'700'000'000'123'456'789}; });
+        chart.open({960, 8160, 10200, 4560});
+        faces.reserve(kThrows);
+        for (int t = 0; t < kThrows; ++t) {
+            chart.throwDice();
+            std::string throwFaces(SixesChart::kDice, '0');
+            for (int die = 1; die <= SixesChart::kDice; ++die)
+                throwFaces[static_cast<std::size_t>(die - 1)] = static_cast<char>('0' + chart.face(die));
+            faces.push_back(std::move(throwFaces));
+            sixes.push_back(chart.shared().Nb6);
+        }
+    }
+};
+
+const Run& run()
+{
+    static const Run r;
+    return r;
+}
+
+} // namespace
+
+TEST(SixesRandomness, ChiSquareTailIsRight)
+{
+    EXPECT_NEAR(chiSquareTail(2, 10), std::exp(-5.0), 1e-14);
+    EXPECT_NEAR(chiSquareTail(2, 0.5), std::exp(-0.25), 1e-14);
+    EXPECT_NEAR(chiSquareTail(30, 30), 0.46565, 1e-5);
+}
+
+TEST(SixesRandomness, TallyFollowsTheBinomialLaw)
+{
+    const SixesChart& chart = run().chart;
+    ASSERT_EQ(chart.shared().NbLancer, kThrows);
+
+    // Classes 0 to 38, and 39 for 39 sixes or more; neighbouring classes are
+    // merged until each bin expects at least 10 throws.
+    std::array<double, 40> expected{};
+    double below39 = 0;
+    for (int k = 0; k < 39; ++k) {
+        expected[static_cast<std::size_t>(k)] = kThrows * binomialProbability(k);
+        below39 += binomialProbability(k);
+    }
+    expected[39] = kThrows * (1 - below39);
+
+    std::vector<double> binExpected;
+    std::vector<double> binObserved;
+    double e = 0, o = 0;
+    for (int k = 0; k <= 39; ++k) {
+        e += expected[static_cast<std::size_t>(k)];
+        o += chart.tally(k);
+        if (e >= 10) {
+            binExpected.push_back(e);
+            binObserved.push_back(o);
+            e = o = 0;
+        }
+    }
+    binExpected.back() += e;
+    binObserved.back() += o;
+
+    double chiSquare = 0;
+    for (std::size_t i = 0; i < binExpected.size(); ++i)
+        chiSquare += std::pow(binObserved[i] - binExpected[i], 2) / binExpected[i];
+    const int df = static_cast<int>(binExpected.size()) - 1;
+    const double p = chiSquareTail(df, chiSquare);
+    RecordProperty("chi_square", std::to_string(chiSquare));
+    RecordProperty("degrees_of_freedom", df);
+    EXPECT_GT(p, kFalseFailureRate) << "chi-square " << chiSquare << " with " << df << " degrees of freedom";
+    EXPECT_GE(df, 15);
+}
+
+TEST(SixesRandomness, ThrowsWithinOneClockReadingAreNeverRepeated)
+{
+    const auto& faces = run().faces;
+    const std::unordered_set<std::string> distinct(faces.begin(), faces.end());
+    EXPECT_EQ(distinct.size(), faces.size());
+}
+
+TEST(SixesRandomness, ConsecutiveThrowsAreIndependent)
+{
+    // Each die's face against its face at the next throw: a 6 x 6 table that
+    // an independent, fair draw fills evenly.
+    const auto& faces = run().faces;
+    std::array<std::array<double, 6>, 6> pairs{};
+    for (std::size_t t = 0; t + 1 < faces.size(); ++t)
+        for (std::size_t die = 0; die < SixesChart::kDice; ++die)
+            pairs[static_cast<std::size_t>(faces[t][die] - '1')][static_cast<std::size_t>(faces[t + 1][die] - '1')] += 1;
+    const double expected = (faces.size() - 1.0) * SixesChart::kDice / 36.0;
+    double chiSquare = 0;
+    for (const auto& row : pairs)
+        for (double observed : row)
+            chiSquare += std::pow(observed - expected, 2) / expected;
+    EXPECT_GT(chiSquareTail(35, chiSquare), kFalseFailureRate) << "chi-square " << chiSquare;
+
+    // The number of sixes of one throw says nothing of the next: the lag-one
+    // correlation is within 5 standard errors of 0 (two-sided, about 6e-7).
+    const auto& sixes = run().sixes;
+    const double n = static_cast<double>(sixes.size() - 1);
+    double meanA = 0, meanB = 0;
+    for (std::size_t t = 0; t + 1 < sixes.size(); ++t) {
+        meanA += sixes[t];
+        meanB += sixes[t + 1];
+    }
+    meanA /= n;
+    meanB /= n;
+    double covariance = 0, varianceA = 0, varianceB = 0;
+    for (std::size_t t = 0; t + 1 < sixes.size(); ++t) {
+        covariance += (sixes[t] - meanA) * (sixes[t + 1] - meanB);
+        varianceA += std::pow(sixes[t] - meanA, 2);
+        varianceB += std::pow(sixes[t + 1] - meanB, 2);
+    }
+    const double correlation = covariance / std::sqrt(varianceA * varianceB);
+    EXPECT_LT(std::abs(correlation) * std::sqrt(n), 5.0) << "correlation " << correlation;
+}

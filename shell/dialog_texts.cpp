@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialog_texts.h"
+
+#if !defined(KUBALIA_DOWNLOAD_URL) || !defined(KUBALIA_POSTAL_ADDRESS)
+#error "KUBALIA_DOWNLOAD_URL and KUBALIA_POSTAL_ADDRESS are set by the build (see shell/CMakeLists.txt)"
+#endif
+
+namespace kubalia {
+namespace {
+
+// Appends a paragraph after `breaks` line breaks.
+void append(std::string& text, int breaks, std::string_view paragraph)
+{
+    text.append(static_cast<std::size_t>(breaks), kLineBreak);
+    text.append(paragraph);
+}
+
+} // namespace
+
+IntroductionTexts introductionTexts()
+{
+    IntroductionTexts t;
+    t.label1 = kIntroductionLabel1Design;
+    append(t.label1, 2, "Dans une premiére partie, on peut étudier l'équiprobabilité du résultat du lancer d'un dé.");
+    append(t.label1, 1,
+           "Dans les parties suivantes, on visualise l'évolution d'une population de dés au cours de lancers "
+           "successifs. Lors de chaque lancer, un dé qui \"fait 6\" est sorti du jeu.");
+    t.label2 = "Ce logiciel a été concu pour fonctionner sous Windows 95-98 avec une résolution d'écran de 800x600 "
+               "en 65536 couleurs (16 bits).";
+    append(t.label2, 2,
+           "Si la résolution de votre écran est inférieure à ces valeurs, modifiez vos réglages en cliquant sur "
+           "l'image ci-contre pour ouvrir la boite de dialogue de Windows.");
+    append(t.label2, 2,
+           "Dans certains cas on peut utiliser d'autres réglages, notament passer à une résolution de 1024x768.");
+    return t;
+}
+
+AboutTexts aboutTexts(std::string_view address)
+{
+    AboutTexts t;
+    t.label5_0 = kAboutLabel5Design;
+    append(t.label5_0, 2,
+           "Ce logiciel a été créé pour illustrer une partie du programme de sciences physiques de la classe de "
+           "terminale S");
+    append(t.label5_0, 2, ""); // the terms of distribution: an empty paragraph
+    append(t.label5_0, 2,
+           "Pour obtenir les mises à jour de Kubalia, consultez la page de téléchargement du site de diffusion "
+           "du logiciel :");
+    t.label5_1 = "Sélectionner l'adresse ci-dessous, puis faire un copier-coller vers votre navigateur Internet";
+    t.text1 = address;
+    return t;
+}
+
+std::string aboutContactText(std::string_view postalAddress)
+{
+    std::string text = "Pour toute information, ou pour proposer une modification du logiciel, vous pouvez "
+                       "contacter l'auteur.";
+    append(text, 1, "Adresse postale : ");
+    text.append(postalAddress);
+    append(text, 1, "Tout contact, par courrier ou par courriel, passe par le site Internet indiqué ci-dessus.");
+    return text;
+}
+
+std::string_view downloadAddress()
+{
+    return KUBALIA_DOWNLOAD_URL;
+}
+
+std::string_view postalAddress()
+{
+    return KUBALIA_POSTAL_ADDRESS;
+}
+
+std::string randomnessHelpText()
+{
+    std::string text = "On peut successivement étudier le lancer d'un seul dé pour montrer l'équiprobabilité des "
+                       "divers résultats puis faire de même avec 100 dés.";
+    append(text, 2,
+           "- Lors du lancer d'un seul dé, la représentation graphique qui est tracée représente le nombre "
+           "(effectif) de chaque résultat possible (valeur du caractére) : 1 ; 2 ; 3 ; 4 ; 5 ou 6.");
+    append(text, 1,
+           "- Lors du lancer de 100 dés, on s'interresse aux nombre de dés qui affichent le même résultat. "
+           "Statistiquement, la probabilité d'obtenir l'un des six résultats possibles est 1/6 soit environ 16,67%.");
+    append(text, 1,
+           "- Lors du tracé du \"diagramme en batons\", on trace la fréquence d'obtention d'un certain nombre de "
+           "\"6\" en fonction du nombre de \"6\" obtenus lors de lancers, successifs et indépendants, de 100 dés.");
+    return text;
+}
+
+} // namespace kubalia

@@ -1,0 +1,84 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installing Kubalia as a desktop application, and packaging it with CPack.
+#
+# The executable installs itself (app/CMakeLists.txt). Here: the menu entry,
+# the AppStream metadata and the icons on freedesktop systems, the bundle
+# properties on macOS, Qt's deployment script on Windows and macOS, and the
+# Debian package.
+
+set(KUBALIA_APP_ID org.kubalia.Kubalia)
+set(KUBALIA_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR}/../packaging)
+set(KUBALIA_ICON_DIR ${CMAKE_CURRENT_LIST_DIR}/../resources/icons)
+
+if(UNIX AND NOT APPLE)
+    # The names follow the application id, which the program also gives Qt as
+    # its desktop file name, so the desktop can match windows to the entry.
+    install(FILES ${KUBALIA_PACKAGING_DIR}/${KUBALIA_APP_ID}.desktop
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${KUBALIA_PACKAGING_DIR}/${KUBALIA_APP_ID}.metainfo.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    foreach(size 16 22 24 32 48 64 128 256)
+        install(FILES ${KUBALIA_ICON_DIR}/hicolor/${size}x${size}/kubalia.png
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+                RENAME ${KUBALIA_APP_ID}.png)
+    endforeach()
+    install(FILES ${KUBALIA_ICON_DIR}/kubalia.svg
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+            RENAME ${KUBALIA_APP_ID}.svg)
+    install(FILES ${KUBALIA_PACKAGING_DIR}/copyright
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kubalia)
+endif()
+
+if(APPLE)
+    set_target_properties(kubalia PROPERTIES
+        MACOSX_BUNDLE_BUNDLE_NAME Kubalia
+        MACOSX_BUNDLE_GUI_IDENTIFIER ${KUBALIA_APP_ID}
+        MACOSX_BUNDLE_BUNDLE_VERSION ${PROJECT_VERSION}
+        MACOSX_BUNDLE_SHORT_VERSION_STRING ${PROJECT_VERSION})
+endif()
+
+# Windows and macOS have no system Qt: copy Qt's libraries and plugins beside
+# the program (windeployqt / macdeployqt) when it is installed.
+if(WIN32 OR APPLE)
+    qt_generate_deploy_app_script(TARGET kubalia OUTPUT_SCRIPT kubalia_deploy_script
+                                  NO_UNSUPPORTED_PLATFORM_ERROR)
+    install(SCRIPT ${kubalia_deploy_script})
+endif()
+
+set(CPACK_PACKAGE_NAME kubalia)
+set(CPACK_PACKAGE_VENDOR "Les développeurs de Kubalia")
+set(CPACK_PACKAGE_CONTACT "Kubalia developers <dev@kubalia.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# Debian shows the description as it is: lines under 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Kubalia lance des dés simulés, en direct, devant la classe de physique :
+le caractère aléatoire d'un dé, de cent dés et du nombre de « 6 » (diagramme
+en bâtons, courbe de Gauss) ; la décroissance d'une population de 200, 1000
+ou un million de dés (le modèle de la décroissance radioactive) ; un million
+de dés à six faces contre un million de dés à dix faces.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${PROJECT_HOMEPAGE_URL}")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Kubalia)
+set(CPACK_PACKAGE_EXECUTABLES kubalia Kubalia)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
+
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    set(CPACK_GENERATOR DEB)
+elseif(WIN32)
+    set(CPACK_GENERATOR ZIP)
+elseif(APPLE)
+    set(CPACK_GENERATOR DragNDrop)
+endif()
+
+# Debian: the libraries the program links are found by dpkg-shlibdeps (Qt's
+# X11 platform plugin comes with libqt6gui6); what it finds at run time is
+# declared by hand: the fonts that stand in for the designed ones, Qt's French
+# texts for its standard buttons, the Wayland plugin and the icon theme.
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-translations-l10n, qt6-wayland, hicolor-icon-theme")
+
+include(CPack)

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "comparison_game.h"
+
+namespace kubalia {
+
+ComparisonGame::ComparisonGame(Module1& shared, Random& rng, int dice)
+    : shared_(shared)
+    , rng_(rng)
+    , dice_(dice)
+    , sixFace_(dice, 6)
+    , tenFace_(dice, 10)
+{
+}
+
+void ComparisonGame::reset()
+{
+    shared_.Nb6 = 0;
+    shared_.Nb10 = 0;
+    shared_.NbLancer = 0;
+    sixFace_.reset();
+    tenFace_.reset();
+}
+
+void ComparisonGame::startThrow()
+{
+    shared_.NbLancer += 1;
+    rng_.reseedFromClock();
+}
+
+void ComparisonGame::throwSixFace()
+{
+    shared_.Nb6 += sixFace_.throwAll(rng_);
+}
+
+void ComparisonGame::throwTenFace()
+{
+    shared_.Nb10 += tenFace_.throwAll(rng_);
+}
+
+void ComparisonGame::throwDice()
+{
+    if (!canThrow())
+        return;
+    startThrow();
+    throwSixFace();
+    throwTenFace();
+}
+
+std::array<Segment, 2> ComparisonGame::sixFaceMarker() const
+{
+    return uprightCross(shared_, shared_.NbLancer, shared_.Nb6, dice_);
+}
+
+std::array<Segment, 2> ComparisonGame::tenFaceMarker() const
+{
+    return diagonalCross(shared_, shared_.NbLancer, shared_.Nb10, dice_);
+}
+
+std::array<Segment, 2> ComparisonGame::tenFaceStartMarker() const
+{
+    return diagonalCrossAt(shared_.xOrigine, shared_.yRepere);
+}
+
+} // namespace kubalia

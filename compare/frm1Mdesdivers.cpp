@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frm1Mdesdivers.h"
+
+#include "comparison_chart.h"
+#include "controls.h"
+#include "decay_chart_view.h"
+#include "menu_spec.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace kubalia {
+namespace {
+
+const QColor kWindowYellow(0xFF, 0xFF, 0xC0);
+const QColor kYellow(0xFF, 0xFF, 0x80);
+const QColor kOrange(0xFF, 0xC0, 0x80);
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kGreen(0x00, 0xC0, 0x00);
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
+constexpr int kMarkerHideLast = 119;
+
+FontSpec sansSerif(double points, bool bold = false)
+{
+    return {QStringLiteral("MS Sans Serif"), points, bold};
+}
+
+DecayChartDesign chartDesign()
+{
+    return {
+        .axes = comparisonAxes(),
+        .verticalArrow = {Segment{1800, 360, 1920, 600}, Segment{1800, 360, 1680, 600}},
+        .horizontalArrow = {Segment{11580, 7440, 11700, 7560}, Segment{11700, 7560, 11580, 7680}},
+        .diceTitle = {2160, 360},
+        .throwsTitle = {9990, 7110},
+        .fullLabel = QStringLiteral("1 000 000"),
+        .halfLabel = QStringLiteral("500 000"),
+        .fullLabelSize = {1455, 375},
+        .halfLabelSize = {1335, 375},
+        .fullLabelOffset = kComparisonFullLabelOffset,
+        .halfLabelOffset = kComparisonHalfLabelOffset,
+        .centreZeroThrowsLabel = true,
+    };
+}
+
+std::vector<MenuSpec> menus()
+{
+    return {
+        {QStringLiteral("mnuFichier"), QStringLiteral("&Fichier"),
+         {{QStringLiteral("mnuFichierQuitter"), QStringLiteral("&Quitter"), QStringLiteral("frmDepart")}}},
+        {QStringLiteral("mnuNombreDes"), QStringLiteral("&Nombre de dés"),
+         {{QStringLiteral("mnuNbrde200"), QStringLiteral("Passer à &200 dés"), QStringLiteral("frm200des")},
+          {QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"), QStringLiteral("frm1000des")},
+          {QStringLiteral("mnuNbrde1M"), QStringLiteral("Passer à 1 &million de dés"), QStringLiteral("frm1Mdes")}}},
+        {QStringLiteral("mnuAide"), QStringLiteral("&?"),
+         {{QStringLiteral("mnuAideAide"), QStringLiteral("&Aide"), QStringLiteral("frmAideDiversDes"), true},
+          {QStringLiteral("mnuAideApropos"), QStringLiteral("&A Propos"), QStringLiteral("frmApropos"), true}}},
+    };
+}
+
+// One column of counters: title, caption, removed count, caption, dice in play.
+struct CounterColumn {
+    QColor colour;
+    double left;
+    QString title, titleName, removedCaption, removedCaptionName, removedName, leftCaptionName, leftName;
+};
+
+} // namespace
+
+frm1Mdesdivers::frm1Mdesdivers(Module1& shared, Random& rng)
+    : Form(QStringLiteral("frm1Mdesdivers"), QStringLiteral("Lancer des dés : avec 1 million de dés"),
+           {11880, 8310}, kWindowYellow)
+    , shared_(shared)
+    , game_(shared, rng)
+{
+    DesignCanvas& c = canvas();
+    chart_ = std::make_unique<DecayChartView>(c, chartDesign());
+    for (int i = 0; i < chart_->markers().size(); ++i)
+        chart_->markers().member(i)->setColor(kGreen);
+    tenFaceMarkers_ = std::make_unique<MarkerArray>(c, QStringLiteral("Line3"), 120, kRed, 2);
+
+    throwButton_ = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
+                                 .rect = {8430, 570, 1695, 495}, .font = {QStringLiteral("Arial"), 14.25, true},
+                                 .face = kYellow});
+    QPushButton* resetButton = addButton(c, {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."),
+                                             .rect = {8820, 5220, 1095, 495}, .font = sansSerif(12, true),
+                                             .face = kOrange});
+    throwsCount_ = addLabel(c, {.name = QStringLiteral("lblNbLancer"), .text = QStringLiteral("0"),
+                                .rect = {9840, 1560, 1095, 375}, .background = kYellow,
+                                .font = sansSerif(13.5, true), .alignment = kCentred});
+    // The caption overlaps the counter's empty left margin; on top, it shows whole
+    // and the centred count stays clear of it. Wrapping drops the trailing blank.
+    addLabel(c, {.name = QStringLiteral("Label4(10)"), .text = QStringLiteral("Nombre de lancers : "),
+                 .rect = {7920, 1560, 2175, 375}, .background = kYellow, .font = sansSerif(12),
+                 .alignment = kCentred, .wordWrap = true});
+
+    const CounterColumn columns[2] = {
+        {kRed, 7200, QStringLiteral("Dés à 10 faces"), QStringLiteral("Label2"), QStringLiteral(" Nombre de 10"),
+         QStringLiteral("lbl10"), QStringLiteral("lblNb10"), QStringLiteral("Label1"), QStringLiteral("lblNbRest10")},
+        {kGreen, 9600, QStringLiteral("Dés à 6 faces"), QStringLiteral("Label5"), QStringLiteral(" Nombre de 6"),
+         QStringLiteral("lbl4"), QStringLiteral("lblNb6"), QStringLiteral("Label3"), QStringLiteral("lblNbRest")},
+    };
+    QLabel* removed[2] = {};
+    QLabel* left[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        const CounterColumn& col = columns[k];
+        addLabel(c, {.name = col.titleName, .text = col.title, .rect = {col.left, 2160, 1935, 375},
+                     .background = col.colour, .font = sansSerif(12, true), .alignment = kCentred});
+        addLabel(c, {.name = col.removedCaptionName, .text = col.removedCaption, .rect = {col.left, 2760, 1935, 495},
+                     .background = col.colour, .font = sansSerif(12), .alignment = kCentred, .wordWrap = true});
+        removed[k] = addLabel(c, {.name = col.removedName, .text = QStringLiteral("0"),
+                                  .rect = {col.left, 3240, 1935, 495}, .background = col.colour,
+                                  .font = sansSerif(13.5, true), .alignment = kCentred});
+        addLabel(c, {.name = col.leftCaptionName, .text = QStringLiteral(" Nombre de dés encore en jeu"),
+                     .rect = {col.left, 3960, 1935, 615}, .background = col.colour, .font = sansSerif(12),
+                     .alignment = kCentred, .wordWrap = true});
+        left[k] = addLabel(c, {.name = col.leftName, .text = QStringLiteral("1000000"),
+                               .rect = {col.left, 4560, 1935, 495}, .background = col.colour,
+                               .font = sansSerif(13.5, true), .alignment = kCentred});
+    }
+    tensCount_ = removed[0];
+    tensLeft_ = left[0];
+    sixesCount_ = removed[1];
+    sixesLeft_ = left[1];
+
+    connect(throwButton_, &QPushButton::clicked, this, &frm1Mdesdivers::throwDice);
+    connect(resetButton, &QPushButton::clicked, this, &frm1Mdesdivers::reset);
+    addMenus(*this, menus());
+    reset();
+}
+
+frm1Mdesdivers::~frm1Mdesdivers() = default;
+
+MarkerArray& frm1Mdesdivers::sixFaceMarkers()
+{
+    return chart_->markers();
+}
+
+void frm1Mdesdivers::reset()
+{
+    game_.reset();
+    setLabelText(throwsCount_, countText(shared_.NbLancer));
+    showTenFaceCounters();
+    showSixFaceCounters();
+    chart_->markers().hide(2, kMarkerHideLast);
+    tenFaceMarkers_->hide(2, kMarkerHideLast);
+    throwButton_->setEnabled(true);
+    chart_->setUp(shared_);
+    tenFaceMarkers_->place(0, game_.tenFaceStartMarker());
+}
+
+void frm1Mdesdivers::throwDice()
+{
+    // A click queued before the button was disabled must not pass the limit.
+    if (!game_.canThrow())
+        return;
+    throwButton_->setEnabled(false);
+    game_.startThrow();
+    setLabelText(throwsCount_, countText(shared_.NbLancer));
+
+    game_.throwSixFace();
+    showSixFaceCounters();
+    if (game_.placesMarker())
+        chart_->markers().place(shared_.NbLancer, game_.sixFaceMarker());
+
+    game_.throwTenFace();
+    showTenFaceCounters();
+    if (game_.placesMarker())
+        tenFaceMarkers_->place(shared_.NbLancer, game_.tenFaceMarker());
+
+    throwButton_->setEnabled(game_.canThrow());
+}
+
+void frm1Mdesdivers::showSixFaceCounters()
+{
+    setLabelText(sixesLeft_, countText(game_.sixFaceInPlay()));
+    setLabelText(sixesCount_, countText(shared_.Nb6));
+}
+
+void frm1Mdesdivers::showTenFaceCounters()
+{
+    setLabelText(tensLeft_, countText(game_.tenFaceInPlay()));
+    setLabelText(tensCount_, countText(shared_.Nb10));
+}
+
+} // namespace kubalia

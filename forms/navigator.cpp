@@ -25,6 +25,20 @@ Form* Navigator::current() const
     return current_.data();
 }
 
+QStringList Navigator::windowNames() const
+{
+    QStringList names = windows_.keys();
+    names.sort();
+    return names;
+}
+
+QStringList Navigator::dialogNames() const
+{
+    QStringList names = dialogs_.keys();
+    names.sort();
+    return names;
+}
+
 void Navigator::registerWindow(const QString& name, WindowFactory factory, bool maximised)
 {
     windows_.insert(name, {std::move(factory), maximised});

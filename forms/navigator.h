@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 
@@ -34,6 +35,9 @@ public:
     void registerDialog(const QString& name, DialogFactory factory);
     bool hasWindow(const QString& name) const { return windows_.contains(name); }
     bool hasDialog(const QString& name) const { return dialogs_.contains(name); }
+    // Every registered name, sorted (for whole-program tests and renders).
+    QStringList windowNames() const;
+    QStringList dialogNames() const;
 
     // Window switch: close the current window, load the target, show it.
     Form* switchTo(const QString& name);

@@ -4,7 +4,12 @@ target_sources(kubalia_randomness PRIVATE
     one_die_chart.cpp one_die_chart.h
     one_die_game.cpp one_die_game.h
     hundred_dice.cpp hundred_dice.h)
-target_sources(kubalia_randomness_ui PRIVATE throw_windows.cpp throw_windows.h)
+target_sources(kubalia_randomness_ui PRIVATE
+    frmalea1de.cpp frmalea1de.h
+    frmalea100des.cpp frmalea100des.h
+    throw_windows.cpp throw_windows.h)
 
 kubalia_add_gtest(one_die_game_test tests/one_die_game_test.cpp LIBS kubalia_randomness)
 kubalia_add_gtest(hundred_dice_test tests/hundred_dice_test.cpp LIBS kubalia_randomness)
+kubalia_add_qtest(frmalea1de_test tests/frmalea1de_test.cpp LIBS kubalia_randomness_ui)
+kubalia_add_qtest(frmalea100des_test tests/frmalea100des_test.cpp LIBS kubalia_randomness_ui)

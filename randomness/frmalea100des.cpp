@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frmalea100des.h"
+
+#include "board_grid.h"
+#include "controls.h"
+#include "dice_board.h"
+#include "menu_spec.h"
+#include "system_colors.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace kubalia {
+namespace {
+
+const QColor kBackground(0xFF, 0xFF, 0xC0);
+const QColor kButtonYellow(0xFF, 0xFF, 0x80);
+const QColor kGrey(0xC0, 0xC0, 0xC0);
+const QColor kMagenta(0xFF, 0x00, 0xFF);
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
+
+// The board follows from three design cells: Label1(0), Label1(19) and Label1(99).
+constexpr BoardGrid kGrid{.columns = 20, .rows = 5, .firstLeft = 90, .firstTop = 1260, .lastColumnLeft = 11520,
+                          .lastRowTop = 3480, .cellSize = 435};
+
+QString name(const char* base, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
+}
+
+QColor cellColour(HundredDiceCell cell)
+{
+    switch (cell) {
+    case HundredDiceCell::Six:
+        return kMagenta;
+    case HundredDiceCell::Plain:
+        return kGrey;
+    case HundredDiceCell::Empty:
+        break;
+    }
+    return buttonFace();
+}
+
+std::vector<MenuSpec> menus()
+{
+    return {
+        {QStringLiteral("mnuFichier"), QStringLiteral("&Fichier"),
+         {{QStringLiteral("mnuSuite"), QStringLiteral("&Suite"), QStringLiteral("frmalea100deshisto"), false,
+           QKeySequence(QStringLiteral("Ctrl+S"))},
+          {QStringLiteral("mnuFichierQuitter"), QStringLiteral("&Quitter"), QStringLiteral("frmDepart")}}},
+        {QStringLiteral("mnuAléas"), QStringLiteral("&Nombre de dés"),
+         {{QStringLiteral("mnu1des"), QStringLiteral("Revenir à &1 dé"), QStringLiteral("frmalea1de")},
+          {QStringLiteral("mnualeahisto"), QStringLiteral("Passer au diagramme en &batons"),
+           QStringLiteral("frmalea100deshisto")}}},
+        {QStringLiteral("mnuAide"), QStringLiteral("&?"),
+         {{QStringLiteral("mnuAideAide"), QStringLiteral("&Aide"), QStringLiteral("frmAidealea"), true},
+          {QStringLiteral("mnuAideApropos"), QStringLiteral("&A Propos"), QStringLiteral("frmApropos"), true}}},
+    };
+}
+
+} // namespace
+
+frmalea100des::frmalea100des(Module1& shared, Random& rng)
+    : Form(QStringLiteral("frmalea100des"), QStringLiteral("Lancer des dés : avec 100 dés"), {11400, 8415},
+           kBackground)
+    , dice_(shared, rng)
+{
+    buildControls();
+    addMenus(*this, menus());
+
+    // Load: Nb6 to 0, total hidden, board laid out and emptied.
+    dice_.load();
+    total_->hide();
+    std::vector<QRectF> cells;
+    for (const CellRect& cell : layOutBoard(kGrid))
+        cells.emplace_back(cell.left, cell.top, cell.width, cell.height);
+    board_->setCellRects(cells);
+    board_->setAllCells(QString(), cellColour(HundredDiceCell::Empty));
+}
+
+void frmalea100des::buildControls()
+{
+    DesignCanvas& c = canvas();
+    addLabel(c, {.name = QStringLiteral("Label2(0)"), .text = QStringLiteral("Lancer de 100 dés identiques"),
+                 .rect = {180, 90, 11685, 495}, .background = kBackground,
+                 .font = {QStringLiteral("Tahoma"), 15.75}, .alignment = kCentred});
+    addLabel(c, {.name = QStringLiteral("Label2(1)"),
+                 .text = QStringLiteral("Combien de dés affichent le même résultat ?"),
+                 .rect = {180, 450, 11685, 495}, .background = kBackground,
+                 .font = {QStringLiteral("Tahoma"), 15.75}, .alignment = kCentred});
+    addLabel(c, {.name = QStringLiteral("Label2(2)"),
+                 .text = QStringLiteral("et surtout combien de dés affichent un \"6\" ?"),
+                 .rect = {120, 840, 11685, 405}, .background = kBackground, .foreground = kMagenta,
+                 .font = {QStringLiteral("Tahoma"), 12}, .alignment = kCentred});
+
+    board_ = new DiceBoard(QStringLiteral("Label1"), QStringLiteral("Label1"), {QStringLiteral("Arial"), 18}, c);
+
+    throwButton_ = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
+                                 .rect = {5040, 4140, 1935, 735}, .font = {QStringLiteral("Arial"), 14.25, true},
+                                 .face = kButtonYellow});
+    connect(throwButton_, &QPushButton::clicked, this, &frmalea100des::throwDice);
+
+    const double headingLeft[] = {930, 2730, 4530, 6330, 8100, 9900};
+    const double countLeft[] = {900, 2700, 4500, 6300, 8100, 9900};
+    for (int k = 0; k < 6; ++k) {
+        const bool six = k == 5;
+        addLabel(c, {.name = name("lblnb6", k), .text = QString::number(k + 1),
+                     .rect = {headingLeft[k], 5220, 1215, 975}, .background = six ? kMagenta : kGrey,
+                     .foreground = six ? QColor(Qt::black) : QColor(),
+                     .font = {QStringLiteral("Times New Roman"), 48}, .alignment = kCentred});
+        counts_[static_cast<std::size_t>(k)] =
+            addLabel(c, {.name = name("lblNbobtenu", k), .text = QStringLiteral("0"),
+                         .rect = {countLeft[k], 6540, k < 4 ? 1275.0 : 1185.0, 495}, .background = kButtonYellow,
+                         .foreground = six ? kMagenta : QColor(),
+                         .font = {QStringLiteral("MS Sans Serif"), 13.5, true}, .alignment = kCentred});
+    }
+    total_ = addLabel(c, {.name = QStringLiteral("lblTotal"), .text = QStringLiteral("total = 100"),
+                          .rect = {5400, 7560, 1215, 375}, .background = kBackground,
+                          .font = {QStringLiteral("MS Sans Serif"), 12}});
+
+    // The frame around the sixes column.
+    const QLineF frame[] = {{9810, 5130, 9810, 7110}, {11170, 5130, 11170, 7110},
+                            {9810, 5130, 11170, 5130}, {9810, 7110, 11170, 7110}};
+    for (int i = 0; i < 4; ++i)
+        c.addLine(name("Line1", i), frame[i], kMagenta, 3);
+}
+
+void frmalea100des::throwDice()
+{
+    // A click queued behind this throw must not start another inside it.
+    if (!throwButton_->isEnabled())
+        return;
+    throwButton_->setEnabled(false);
+    total_->hide();
+    dice_.throwDice();
+    for (int die = 1; die <= HundredDice::kDice; ++die)
+        board_->setCell(die - 1, countText(dice_.face(die)), cellColour(dice_.cell(die)));
+    for (int face = 1; face <= 6; ++face)
+        setLabelText(counts_[static_cast<std::size_t>(face - 1)], countText(dice_.nbObtenu(face)));
+    total_->show();
+    throwButton_->setEnabled(true);
+}
+
+} // namespace kubalia

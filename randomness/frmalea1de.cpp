@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frmalea1de.h"
+
+#include "controls.h"
+#include "menu_spec.h"
+#include "system_colors.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace kubalia {
+namespace {
+
+const QColor kBackground(0xFF, 0xFF, 0xC0);
+const QColor kButtonYellow(0xFF, 0xFF, 0x80);
+const QColor kOrange(0xFF, 0x80, 0x00);
+const QColor kGrey(0xC0, 0xC0, 0xC0);
+const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kMaroon(0x80, 0x00, 0x00);
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
+constexpr int kTickMilliseconds = 30;
+
+QString name(const char* base, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
+}
+
+FontSpec sansSerifBold(double points)
+{
+    return {QStringLiteral("MS Sans Serif"), points, true};
+}
+
+QLineF toLine(const OneDieSegment& s)
+{
+    return {s.x1, s.y1, s.x2, s.y2};
+}
+
+OneDieSegment toSegment(const LineControl* line)
+{
+    return {line->x1(), line->y1(), line->x2(), line->y2()};
+}
+
+void offer(QPushButton* button, OneDieOffer offered)
+{
+    button->setVisible(offered.shown);
+    button->setEnabled(offered.enabled);
+}
+
+struct LineDesign {
+    int index;
+    QLineF twips;
+    double width;
+};
+
+struct AxisLabelDesign {
+    int index;
+    const char* text;
+    QRectF rect;
+    double points;
+    bool maroon;
+};
+
+// Ticks and labels marked as placed at load carry their computed place here too.
+const LineDesign kLines[] = {
+    {0, {1620, 2700, 1620, 7650}, 2},     {1, {1740, 2940, 1620, 2700}, 2},
+    {2, {1500, 2940, 1620, 2700}, 2},     {3, {11310, 7530, 1530, 7530}, 2},
+    {4, {8760, 7530, 8760, 7680}, 3},     {5, {1710, 6532.5, 1530, 6532.5}, 3},
+    {6, {1710, 5535, 1530, 5535}, 3},     {7, {1710, 4537.5, 1530, 4537.5}, 3},
+    {8, {1710, 3540, 1530, 3540}, 3},     {9, {11220, 7410, 11340, 7530}, 2},
+    {10, {11340, 7530, 11220, 7650}, 2},  {11, {7570, 7530, 7570, 7680}, 3},
+    {12, {6380, 7530, 6380, 7680}, 3},    {13, {5190, 7530, 5190, 7680}, 3},
+    {14, {4000, 7530, 4000, 7680}, 3},    {15, {2810, 7530, 2810, 7680}, 3},
+};
+
+const AxisLabelDesign kAxisLabels[] = {
+    {0, "0", {990, 7290, 495, 375}, 13.5, false},
+    {1, "60", {660, 3300, 735, 375}, 13.5, false},
+    {2, "30", {660, 5295, 765, 375}, 13.5, false},
+    {3, "effectif", {1620, 2250, 2535, 375}, 9.75, true},
+    {4, "valeur du caractère", {9360, 6840, 2055, 315}, 9.75, true},
+    {5, "6", {8540, 7650, 495, 375}, 13.5, false},
+    {6, "5", {7350, 7650, 495, 375}, 13.5, false},
+    {7, "4", {6160, 7650, 495, 375}, 13.5, false},
+    {8, "3", {4970, 7650, 495, 375}, 13.5, false},
+    {9, "2", {3780, 7650, 495, 375}, 13.5, false},
+    {10, "1", {2590, 7650, 495, 375}, 13.5, false},
+    {11, "(= valeur affichée)", {9720, 7080, 2055, 315}, 8.25, true},
+};
+
+std::vector<MenuSpec> menus()
+{
+    return {
+        {QStringLiteral("mnuFichier"), QStringLiteral("&Fichier"),
+         {{QStringLiteral("mnuSuite"), QStringLiteral("&Suite"), QStringLiteral("frmalea100des"), false,
+           QKeySequence(QStringLiteral("Ctrl+S"))},
+          {QStringLiteral("mnuFichierQuitter"), QStringLiteral("&Quitter"), QStringLiteral("frmDepart")}}},
+        {QStringLiteral("mnuNombreDes"), QStringLiteral("&Nombre de dés"),
+         {{QStringLiteral("mnuNbrde100"), QStringLiteral("Passer à &100 dés"), QStringLiteral("frmalea100des")},
+          {QStringLiteral("mnualeahisto"), QStringLiteral("Passer au diagramme en &batons"),
+           QStringLiteral("frmalea100deshisto")}}},
+        {QStringLiteral("mnuAide"), QStringLiteral("&?"),
+         {{QStringLiteral("mnuAideAide"), QStringLiteral("&Aide"), QStringLiteral("frmAidealea"), true},
+          {QStringLiteral("mnuAideApropos"), QStringLiteral("&A Propos"), QStringLiteral("frmApropos"), true}}},
+    };
+}
+
+} // namespace
+
+frmalea1de::frmalea1de(Module1& shared, Random& rng)
+    : Form(QStringLiteral("frmalea1de"), QStringLiteral("Lancer d'un seul dé"), {11400, 8325}, kBackground)
+    , game_(shared, rng)
+{
+    buildAxes();
+    buildControls();
+    addMenus(*this, menus());
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(kTickMilliseconds);
+    // A coarse timer may fire up to 5% early or late; the animation wants even steps.
+    timer_->setTimerType(Qt::PreciseTimer);
+    connect(timer_, &QTimer::timeout, this, &frmalea1de::tick);
+    reset();
+}
+
+void frmalea1de::buildAxes()
+{
+    DesignCanvas& c = canvas();
+    for (int face = 0; face < 6; ++face)
+        bars_[static_cast<std::size_t>(face)] = c.addShape(name("Shape1", face), {}, kGreen, kGreen, false);
+    for (const LineDesign& line : kLines)
+        lines_[static_cast<std::size_t>(line.index)] =
+            c.addLine(name("Line1", line.index), line.twips, windowText(), line.width);
+    for (const AxisLabelDesign& label : kAxisLabels)
+        axisLabels_[static_cast<std::size_t>(label.index)] =
+            addLabel(c, {.name = name("Label4", label.index), .text = QString::fromUtf8(label.text),
+                         .rect = label.rect, .background = kBackground,
+                         .foreground = label.maroon ? kMaroon : QColor(), .font = sansSerifBold(label.points)});
+}
+
+void frmalea1de::buildControls()
+{
+    DesignCanvas& c = canvas();
+    const FontSpec title{QStringLiteral("Tahoma"), 15.75};
+    addLabel(c, {.name = QStringLiteral("Label2(0)"), .text = QStringLiteral("Lancer d'un dé"),
+                 .rect = {0, 0, 12585, 495}, .background = kBackground, .font = title, .alignment = kCentred});
+    addLabel(c, {.name = QStringLiteral("Label2(1)"), .text = QStringLiteral("Quel est le résultat ?"),
+                 .rect = {0, 480, 12585, 495}, .background = kBackground, .font = title, .alignment = kCentred});
+    dieFace_ = addLabel(c, {.name = QStringLiteral("Label1(0)"), .text = QStringLiteral("?"),
+                            .rect = {5160, 1080, 2055, 1875}, .background = kGrey,
+                            .font = {QStringLiteral("Arial"), 90}, .alignment = kCentred, .border = true});
+    // A framed QLabel indents its text by half an "x", 29 pixels at this size,
+    // which would push the face out through the bottom of the die.
+    dieFace_->setIndent(0);
+    throwOne_ = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
+                              .rect = {9480, 1320, 1695, 495}, .font = {QStringLiteral("Arial"), 14.25, true},
+                              .face = kButtonYellow});
+    throwTen_ = addButton(c, {.name = QStringLiteral("Command2"), .text = QStringLiteral("10 lancers rapides"),
+                              .rect = {9480, 1920, 1665, 525}, .font = {QStringLiteral("Arial"), 9, true},
+                              .face = kButtonYellow});
+    counter_ = addLabel(c, {.name = QStringLiteral("lblNbLancer"), .rect = {8880, 2520, 3135, 375},
+                            .background = kButtonYellow, .font = sansSerifBold(12), .alignment = kCentred});
+    // The focus trap for the locked window: no caption, no action, no tab
+    // stop, in the window's colour. R.A.Z. stays on top of it, so the whole
+    // R.A.Z. button answers the mouse.
+    captureFocus_ = addButton(c, {.name = QStringLiteral("cmdCapteFocus"), .rect = {10200, 3120, 195, 195},
+                                  .face = kBackground, .visible = false});
+    captureFocus_->setFocusPolicy(Qt::ClickFocus);
+    resetButton_ = addButton(c, {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."),
+                                 .rect = {9960, 3000, 945, 405}, .font = sansSerifBold(12), .face = kOrange});
+
+    setTabOrder(resetButton_, throwOne_);
+    setTabOrder(throwOne_, throwTen_);
+    setTabOrder(throwTen_, captureFocus_);
+
+    connect(throwOne_, &QPushButton::clicked, this, [this] { startThrow(false); });
+    connect(throwTen_, &QPushButton::clicked, this, [this] { startThrow(true); });
+    connect(resetButton_, &QPushButton::clicked, this, &frmalea1de::resetClicked);
+}
+
+OneDieAxes frmalea1de::anchorLines() const
+{
+    return {.verticalAxis = toSegment(lines_[0]),
+            .horizontalAxis = toSegment(lines_[3]),
+            .faceSixTick = toSegment(lines_[4]),
+            .referenceTick = toSegment(lines_[8])};
+}
+
+void frmalea1de::reset()
+{
+    timer_->stop();
+    game_.reset(anchorLines());
+    setLabelText(dieFace_, QStringLiteral("?"));
+    throwOne_->setEnabled(true);
+    throwTen_->setEnabled(true);
+    for (ShapeControl* bar : bars_)
+        bar->setVisible(false);
+    for (LineControl* line : lines_)
+        line->setVisible(true);
+    placeAxisLayout();
+    setLabelText(counter_, QString::fromStdString(game_.counterText()));
+    showControls();
+}
+
+void frmalea1de::resetClicked()
+{
+    // R.A.Z. is disabled while the die rolls; a queued click must not cut a throw short.
+    if (!game_.controls().reset.enabled || closing_)
+        return;
+    reset();
+}
+
+void frmalea1de::placeAxisLayout()
+{
+    const OneDieAxisLayout& layout = game_.axisLayout();
+    const int countTicks[] = {7, 6, 5};
+    for (std::size_t i = 0; i < layout.countTicks.size(); ++i)
+        lines_[static_cast<std::size_t>(countTicks[i])]->setLine(toLine(layout.countTicks[i]));
+    for (std::size_t i = 0; i < layout.faceTicks.size(); ++i)
+        lines_[11 + i]->setLine(toLine(layout.faceTicks[i]));
+
+    DesignCanvas& c = canvas();
+    c.moveTwips(axisLabels_[1], {layout.sixtyLabel.x, layout.sixtyLabel.y});
+    c.moveTwips(axisLabels_[2], {layout.thirtyLabel.x, layout.thirtyLabel.y});
+    for (std::size_t i = 0; i < layout.faceLabels.size(); ++i)
+        c.moveTwips(axisLabels_[5 + i], {layout.faceLabels[i].x, layout.faceLabels[i].y});
+}
+
+void frmalea1de::startThrow(bool rapid)
+{
+    if (closing_ || !game_.startThrow(rapid))
+        return;
+    showControls();
+    timer_->start();
+}
+
+void frmalea1de::tick()
+{
+    if (closing_) {
+        timer_->stop();
+        return;
+    }
+    const auto step = game_.tick();
+    if (!step) {
+        timer_->stop();
+        return;
+    }
+    if (step->threw) {
+        timer_->stop();
+        showThrow();
+    } else {
+        setLabelText(dieFace_, QString::number(step->face));
+    }
+}
+
+void frmalea1de::showThrow()
+{
+    setLabelText(dieFace_, QString::number(game_.ValeurDe()));
+    setLabelText(counter_, QString::fromStdString(game_.counterText()));
+    for (int face = 1; face <= 6; ++face) {
+        ShapeControl* bar = bars_[static_cast<std::size_t>(face - 1)];
+        if (const auto geometry = game_.bar(face)) {
+            bar->setRect({geometry->left, geometry->top, geometry->width, geometry->height});
+            bar->setVisible(true);
+        }
+    }
+    showControls();
+    switch (game_.focus()) {
+    case OneDieFocus::Throw:
+        throwOne_->setFocus();
+        break;
+    case OneDieFocus::TenThrows:
+        throwTen_->setFocus();
+        break;
+    case OneDieFocus::CaptureFocus: // already there, see showControls
+    case OneDieFocus::ToolkitDefault:
+        break;
+    }
+}
+
+void frmalea1de::showControls()
+{
+    const OneDieControls offered = game_.controls();
+    // The trap is shown before the throw buttons lose their enabled state,
+    // so the focus has somewhere harmless to rest.
+    captureFocus_->setVisible(offered.captureFocus);
+    if (offered.captureFocus)
+        captureFocus_->setFocus();
+    offer(throwOne_, offered.throwOne);
+    offer(throwTen_, offered.throwTen);
+    offer(resetButton_, offered.reset);
+    counter_->setVisible(offered.counter);
+}
+
+void frmalea1de::closeEvent(QCloseEvent* event)
+{
+    Form::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    // Leaving during a roll: no tick may reach a window that is going away.
+    closing_ = true;
+    timer_->stop();
+}
+
+} // namespace kubalia

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell_windows.h"
 
+#include "frmAide.h"
+#include "frmAideDiversDes.h"
+#include "frmAidealea.h"
+#include "frmApropos.h"
 #include "frmDepart.h"
+#include "frmIntroduction.h"
 #include "navigator.h"
 
 namespace kubalia {
@@ -9,6 +14,13 @@ namespace kubalia {
 void registerShellWindows(Navigator& navigator)
 {
     navigator.registerWindow(QStringLiteral("frmDepart"), [] { return new frmDepart; }, false);
+    navigator.registerDialog(QStringLiteral("frmIntroduction"),
+                             [](QWidget* parent) { return new frmIntroduction(parent); });
+    navigator.registerDialog(QStringLiteral("frmApropos"), [](QWidget* parent) { return new frmApropos(parent); });
+    navigator.registerDialog(QStringLiteral("frmAide"), [](QWidget* parent) { return new frmAide(parent); });
+    navigator.registerDialog(QStringLiteral("frmAidealea"), [](QWidget* parent) { return new frmAidealea(parent); });
+    navigator.registerDialog(QStringLiteral("frmAideDiversDes"),
+                             [](QWidget* parent) { return new frmAideDiversDes(parent); });
 }
 
 } // namespace kubalia

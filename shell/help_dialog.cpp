@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "help_dialog.h"
+
+#include "controls.h"
+
+#include <QPushButton>
+
+namespace kubalia {
+namespace {
+
+const QColor kBackground(0xC0, 0xC0, 0xC0);
+
+} // namespace
+
+HelpDialog::HelpDialog(const HelpDesign& design, QWidget* parent)
+    : CentredDialog(QString::fromLatin1(design.name), design.caption, design.client, kBackground, parent)
+{
+    DesignCanvas& c = canvas();
+    for (const HelpParagraph& p : design.paragraphs)
+        addLabel(c, {.name = QString::fromLatin1(p.name), .text = p.text, .rect = p.rect, .background = kBackground,
+                     .font = {QStringLiteral("Arial"), 12}, .wordWrap = true});
+    QPushButton* ok = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("OK"),
+                                    .rect = {3840, design.okTop, 1695, 495}});
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+} // namespace kubalia

@@ -9,6 +9,18 @@
 
 namespace kubalia {
 
+// The instruction sets a throw can run on. Every path gives the same faces
+// for the same generator state; only the speed differs.
+enum class ThrowPath { Portable, Avx2, Avx512 };
+
+bool throwPathSupported(ThrowPath path);
+// The fastest path this processor supports, chosen once.
+ThrowPath fastestThrowPath();
+const char* throwPathName(ThrowPath path);
+
+// The throw's inner loops for one path.
+struct ThrowKernels;
+
 // A population of k-face dice (the die array `TabDes`): one 16-bit cell per
 // die, 0 = not thrown yet, otherwise the face of its last throw. A die that
 // shows the removal face k is out of play for good until reset.
@@ -19,7 +31,9 @@ public:
     void reset();
     // Throws every die still in play once, in increasing order of die number,
     // drawing one uniform per die; returns how many showed the removal face.
-    int throwAll(Random& rng);
+    int throwAll(Random& rng) { return throwAll(rng, fastestThrowPath()); }
+    // The same on a given path (an unsupported one runs the portable code).
+    int throwAll(Random& rng, ThrowPath path);
 
     int count() const { return static_cast<int>(cells_.size()); }
     int faces() const { return faces_; }
@@ -30,9 +44,22 @@ public:
     std::span<const std::int16_t> cells() const { return cells_; }
 
 private:
+    int drawFaces(Random& rng, const ThrowKernels& kernels, int n);
+    int throwByScan(Random& rng, const ThrowKernels& kernels);
+    int throwByList(Random& rng, const ThrowKernels& kernels);
+    void listDiceInPlay(const ThrowKernels& kernels);
+
     std::vector<std::int16_t> cells_;
     int faces_;
     int removed_ = 0;
+    // Once few dice are left, the numbers (from 0) of those in play, in
+    // increasing order, so a throw no longer reads the cells of removed dice.
+    std::vector<std::int32_t> inPlayList_;
+    bool listed_ = false;
+    // The uniforms of the block being thrown, and their faces (with room to
+    // read a vector past the last one).
+    std::vector<std::uint32_t> bits_;
+    std::vector<std::int16_t> thrown_;
 };
 
 } // namespace kubalia

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
 
 using kubalia::DicePopulation;
 using kubalia::Random;
+using kubalia::ThrowPath;
 
 namespace {
 
@@ -15,36 +19,108 @@ int cellsHolding(const DicePopulation& dice, int face)
     return static_cast<int>(std::count(dice.cells().begin(), dice.cells().end(), face));
 }
 
-} // namespace
-
-class DicePopulationTest : public testing::TestWithParam<std::pair<int, int>> {};
-
-TEST_P(DicePopulationTest, ThrowDrawsOncePerDieInPlayInOrder)
+// The throw as it reads: every die still in play, in increasing order, one
+// uniform each, face floor(k u) + 1.
+int referenceThrow(std::vector<std::int16_t>& cells, int faces, Random& rng)
 {
-    const auto [count, faces] = GetParam();
-    DicePopulation dice(count, faces);
-    Random rng(11), reference(11);
-    std::vector<std::int16_t> expected(dice.cells().begin(), dice.cells().end());
-
-    for (int throwNumber = 1; throwNumber <= 60; ++throwNumber) {
-        int expectedRemoved = 0;
-        for (auto& cell : expected) {
-            if (cell == faces)
-                continue;
-            cell = static_cast<std::int16_t>(reference.nextFace(faces));
-            expectedRemoved += cell == faces;
-        }
-        ASSERT_EQ(dice.throwAll(rng), expectedRemoved) << "throw " << throwNumber;
-        ASSERT_TRUE(std::equal(expected.begin(), expected.end(), dice.cells().begin()));
-        ASSERT_EQ(dice.removed(), cellsHolding(dice, faces));
-        // Both generators must stand at the same place: no hidden draws.
-        ASSERT_EQ(rng.nextBits(), reference.nextBits());
+    int removed = 0;
+    for (auto& cell : cells) {
+        if (cell == faces)
+            continue;
+        cell = static_cast<std::int16_t>(rng.nextFace(faces));
+        removed += cell == faces;
     }
+    return removed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, DicePopulationTest,
-                         testing::Values(std::pair{200, 6}, std::pair{1000, 6}, std::pair{1000, 10},
-                                         std::pair{100000, 6}, std::pair{37, 10}));
+struct Population {
+    int count;
+    int faces;
+};
+
+// The paths a game is thrown on, one per throw in turn ("mixed" changes path
+// at every throw, so a list of dice built by one path is thrown by another).
+struct PathPlan {
+    const char* name;
+    std::vector<ThrowPath> paths;
+};
+
+void PrintTo(const PathPlan& plan, std::ostream* os) { *os << plan.name; }
+void PrintTo(const Population& p, std::ostream* os) { *os << p.count << " dice of " << p.faces << " faces"; }
+
+const PathPlan kPlans[] = {
+    {"portable", {ThrowPath::Portable}},
+    {"avx2", {ThrowPath::Avx2}},
+    {"avx512", {ThrowPath::Avx512}},
+    {"mixed", {ThrowPath::Avx512, ThrowPath::Portable, ThrowPath::Avx2}},
+};
+
+std::string caseName(const testing::TestParamInfo<std::tuple<PathPlan, Population>>& info)
+{
+    const PathPlan& plan = std::get<0>(info.param);
+    const Population& population = std::get<1>(info.param);
+    return std::string(plan.name) + "_" + std::to_string(population.count) + "_d" + std::to_string(population.faces);
+}
+
+} // namespace
+
+class DicePopulationTest : public testing::TestWithParam<std::tuple<PathPlan, Population>> {};
+
+TEST_P(DicePopulationTest, WholeGameMatchesTheThrowAsItReads)
+{
+    const auto& [plan, population] = GetParam();
+    for (ThrowPath path : plan.paths)
+        if (!kubalia::throwPathSupported(path))
+            GTEST_SKIP() << kubalia::throwPathName(path) << " is not available on this processor";
+
+    DicePopulation dice(population.count, population.faces);
+    // Start off a block boundary of the generator, as a window's earlier draws leave it.
+    Random rng(11), reference(11);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(rng.nextBits(), reference.nextBits());
+    std::vector<std::int16_t> expected(dice.cells().begin(), dice.cells().end());
+
+    // One throw past the end, which must draw nothing.
+    for (int throwNumber = 1; throwNumber <= 200; ++throwNumber) {
+        const bool exhausted = dice.inPlay() == 0;
+        const ThrowPath path = plan.paths[static_cast<std::size_t>(throwNumber) % plan.paths.size()];
+        const int expectedRemoved = referenceThrow(expected, population.faces, reference);
+        ASSERT_EQ(dice.throwAll(rng, path), expectedRemoved) << "throw " << throwNumber;
+        ASSERT_TRUE(std::equal(expected.begin(), expected.end(), dice.cells().begin())) << "throw " << throwNumber;
+        ASSERT_EQ(dice.removed(), cellsHolding(dice, population.faces));
+        // Both generators must stand at the same place: no hidden or missing draws.
+        ASSERT_EQ(rng.nextBits(), reference.nextBits()) << "throw " << throwNumber;
+        if (exhausted)
+            return;
+    }
+    FAIL() << "the game did not end within 200 throws";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, DicePopulationTest,
+    testing::Combine(testing::ValuesIn(kPlans),
+                     testing::Values(Population{37, 10}, Population{200, 6}, Population{1000, 6},
+                                     Population{1000, 10}, Population{4099, 6}, Population{1000000, 6},
+                                     Population{1000000, 10})),
+    caseName);
+
+TEST(DicePopulation, FirstThrowOfAMillionDiceCountsTheSixesDrawn)
+{
+    DicePopulation dice(1000000, 6);
+    Random rng(2026), reference(2026);
+    int sixes = 0;
+    std::vector<int> perFace(7, 0);
+    for (int die = 0; die < 1000000; ++die) {
+        const int face = reference.nextFace(6);
+        ++perFace[static_cast<std::size_t>(face)];
+        sixes += face == 6;
+    }
+    EXPECT_EQ(dice.throwAll(rng), sixes);
+    EXPECT_EQ(dice.removed(), sixes);
+    EXPECT_EQ(dice.inPlay(), 1000000 - sixes);
+    for (int face = 1; face <= 6; ++face)
+        EXPECT_EQ(cellsHolding(dice, face), perFace[static_cast<std::size_t>(face)]) << "face " << face;
+}
 
 TEST(DicePopulation, ExhaustedPopulationDrawsNothing)
 {
@@ -58,12 +134,22 @@ TEST(DicePopulation, ExhaustedPopulationDrawsNothing)
     EXPECT_EQ(cellsHolding(dice, 6), 50);
 }
 
-TEST(DicePopulation, ResetClearsEveryCell)
+TEST(DicePopulation, ResetStartsAFullGameAgain)
 {
     DicePopulation dice(1000, 10);
     Random rng(5);
-    dice.throwAll(rng);
+    // Far enough that only a few dice are left in play.
+    for (int t = 0; t < 40; ++t)
+        dice.throwAll(rng);
+    ASSERT_LT(dice.inPlay(), 100);
+
     dice.reset();
     EXPECT_EQ(cellsHolding(dice, 0), 1000);
     EXPECT_EQ(dice.removed(), 0);
+
+    Random reference = rng;
+    std::vector<std::int16_t> expected(1000, 0);
+    const int expectedRemoved = referenceThrow(expected, 10, reference);
+    EXPECT_EQ(dice.throwAll(rng), expectedRemoved);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), dice.cells().begin()));
 }

@@ -1,1 +1,108 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The million-dice throw, ours against the plain way: std::mt19937 with one
+// std::uniform_real_distribution<double> draw per die still in play,
+// floor(6u) + 1, removed dice skipped. Both are measured on the first throw
+// (every die in play) and on a whole game (until no die is left or 100 throws).
+#include "dice_population.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace {
+
+using kubalia::DicePopulation;
+using kubalia::ThrowPath;
+
+constexpr int kDice = 1000000;
+constexpr int kThrowLimit = 100;
+
+class NaiveDice {
+public:
+    NaiveDice() : cells_(kDice, 0) {}
+
+    void reset()
+    {
+        std::fill(cells_.begin(), cells_.end(), std::int16_t{0});
+        inPlay_ = kDice;
+    }
+    int throwAll()
+    {
+        int removed = 0;
+        for (auto& cell : cells_) {
+            if (cell >= 6)
+                continue;
+            const int face = static_cast<int>(6 * uniform_(generator_)) + 1;
+            cell = static_cast<std::int16_t>(face);
+            removed += face == 6;
+        }
+        inPlay_ -= removed;
+        return removed;
+    }
+    int inPlay() const { return inPlay_; }
+
+private:
+    std::vector<std::int16_t> cells_;
+    int inPlay_ = kDice;
+    std::mt19937 generator_{2026};
+    std::uniform_real_distribution<double> uniform_{0.0, 1.0};
+};
+
+// Throws after a reset (not timed): one, or a whole game.
+template <typename Dice, typename Throw>
+void play(benchmark::State& state, Dice& dice, int throwLimit, Throw throwOnce)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        dice.reset();
+        state.ResumeTiming();
+        for (int t = 0; t < throwLimit && dice.inPlay() > 0; ++t)
+            benchmark::DoNotOptimize(throwOnce());
+    }
+}
+
+void oursOnPath(benchmark::State& state, ThrowPath path, int throwLimit)
+{
+    if (!kubalia::throwPathSupported(path)) {
+        state.SkipWithError("this processor lacks the instruction set");
+        return;
+    }
+    DicePopulation dice(kDice, 6);
+    kubalia::Random rng(2026);
+    play(state, dice, throwLimit, [&] { return dice.throwAll(rng, path); });
+}
+
+void ours(benchmark::State& state, int throwLimit)
+{
+    oursOnPath(state, kubalia::fastestThrowPath(), throwLimit);
+}
+
+void naive(benchmark::State& state, int throwLimit)
+{
+    NaiveDice dice;
+    play(state, dice, throwLimit, [&] { return dice.throwAll(); });
+}
+
+BENCHMARK_CAPTURE(ours, first, 1)->Name("million_first_throw/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(naive, first, 1)->Name("million_first_throw/naive")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ours, game, kThrowLimit)->Name("million_whole_game/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(naive, game, kThrowLimit)->Name("million_whole_game/naive")->Unit(benchmark::kMillisecond);
+
+// Each instruction set on its own, to see what the run-time choice buys.
+BENCHMARK_CAPTURE(oursOnPath, portable, ThrowPath::Portable, 1)
+    ->Name("million_first_throw_path/portable")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(oursOnPath, avx2, ThrowPath::Avx2, 1)
+    ->Name("million_first_throw_path/avx2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(oursOnPath, avx512, ThrowPath::Avx512, 1)
+    ->Name("million_first_throw_path/avx512")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(oursOnPath, portable, ThrowPath::Portable, kThrowLimit)
+    ->Name("million_whole_game_path/portable")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(oursOnPath, avx2, ThrowPath::Avx2, kThrowLimit)
+    ->Name("million_whole_game_path/avx2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(oursOnPath, avx512, ThrowPath::Avx512, kThrowLimit)
+    ->Name("million_whole_game_path/avx512")->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -13,3 +13,4 @@ kubalia_add_gtest(one_die_game_test tests/one_die_game_test.cpp LIBS kubalia_ran
 kubalia_add_gtest(hundred_dice_test tests/hundred_dice_test.cpp LIBS kubalia_randomness)
 kubalia_add_qtest(frmalea1de_test tests/frmalea1de_test.cpp LIBS kubalia_randomness_ui)
 kubalia_add_qtest(frmalea100des_test tests/frmalea100des_test.cpp LIBS kubalia_randomness_ui)
+kubalia_add_qtest(frmalea1de_navigation_test tests/frmalea1de_navigation_test.cpp LIBS kubalia_randomness_ui kubalia_shell_ui)

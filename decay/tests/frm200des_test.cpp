@@ -5,7 +5,6 @@
 #include "graphic_controls.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -142,15 +141,6 @@ private slots:
             return;
         }
         QFAIL("no game lasted 43 throws");
-    }
-
-    void throwRepaintsWithinAFrame()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        throwOnce();
-        window_->repaint();
-        qInfo("200-dice throw to repaint: %.2f ms", timer.nsecsElapsed() / 1e6);
     }
 };
 

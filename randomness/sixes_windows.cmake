@@ -6,8 +6,13 @@ target_sources(kubalia_randomness PRIVATE
     sixes_chart_layout.cpp sixes_chart_layout.h
     sixes_chart_memory.cpp sixes_chart_memory.h
     sixes_geometry.h)
-target_sources(kubalia_randomness_ui PRIVATE sixes_windows.cpp sixes_windows.h)
+target_sources(kubalia_randomness_ui PRIVATE
+    frmalea100deshisto.cpp frmalea100deshisto.h
+    sixes_chart_view.cpp sixes_chart_view.h
+    sixes_statistic_text.cpp sixes_statistic_text.h
+    sixes_windows.cpp sixes_windows.h)
 
 kubalia_add_gtest(sixes_chart_test tests/sixes_chart_test.cpp LIBS kubalia_randomness)
 kubalia_add_gtest(sixes_randomness_test tests/sixes_randomness_test.cpp LIBS kubalia_randomness)
 kubalia_add_gtest(gauss_curve_test tests/gauss_curve_test.cpp LIBS kubalia_randomness)
+kubalia_add_qtest(frmalea100deshisto_test tests/frmalea100deshisto_test.cpp LIBS kubalia_randomness_ui)

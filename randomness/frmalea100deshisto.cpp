@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frmalea100deshisto.h"
+
+#include "board_grid.h"
+#include "controls.h"
+#include "dice_board.h"
+#include "gauss_curve.h"
+#include "menu_spec.h"
+#include "navigator.h"
+#include "sixes_statistic_text.h"
+#include "system_colors.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace kubalia {
+namespace {
+
+const QColor kWindowYellow(0xFF, 0xFF, 0xC0);
+const QColor kMagenta(0xFF, 0x00, 0xFF);
+const QColor kThrowCyan(0x80, 0xFF, 0xFF);
+const QColor kResetOrange(0xFF, 0xC0, 0x80);
+const QColor kCurveOrange(0xFF, 0x80, 0x00);
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
+
+const QString kWindowName = QStringLiteral("frmalea100deshisto");
+const QString kShowCurve = QStringLiteral("Afficher courbe de Gauss");
+const QString kHideCurve = QStringLiteral("Cacher courbe de Gauss");
+
+FontSpec sansSerif(double points, bool bold = false)
+{
+    return {QStringLiteral("MS Sans Serif"), points, bold};
+}
+
+// 5 rows of 20 cells; die i sits in cell i - 1, row by row.
+std::vector<QRectF> cellRects()
+{
+    const BoardGrid grid{.columns = 20, .rows = 5, .firstLeft = 180, .firstTop = 810,
+                         .lastColumnLeft = 180 + 480 * 19, .lastRowTop = 810 + 360 * 4, .cellSize = 315};
+    std::vector<QRectF> rects;
+    for (const CellRect& cell : layOutBoard(grid))
+        rects.emplace_back(cell.left, cell.top, cell.width, cell.height);
+    return rects;
+}
+
+std::vector<MenuSpec> menus()
+{
+    return {
+        {QStringLiteral("mnuFichier"), QStringLiteral("&Fichier"),
+         {{QStringLiteral("mnuSuite"), QStringLiteral("&Suite"), QStringLiteral("frm200des"), false,
+           QKeySequence(QStringLiteral("Ctrl+S"))},
+          {QStringLiteral("mnuFichierQuitter"), QStringLiteral("&Quitter"), QStringLiteral("frmDepart")}}},
+        {QStringLiteral("mnuAléas"), QStringLiteral("&Nombre de dés"),
+         {{QStringLiteral("mnu1des"), QStringLiteral("1 dé"), QStringLiteral("frmalea1de")},
+          {QStringLiteral("mnualea100"), QStringLiteral("100 dés"), QStringLiteral("frmalea100des")}}},
+        {QStringLiteral("mnuAide"), QStringLiteral("&?"),
+         {{QStringLiteral("mnuAideAide"), QStringLiteral("&Aide"), QStringLiteral("frmAidealea"), true},
+          {QStringLiteral("mnuAideApropos"), QStringLiteral("&A Propos"), QStringLiteral("frmApropos"), true}}},
+    };
+}
+
+} // namespace
+
+frmalea100deshisto::frmalea100deshisto(Module1& shared, Random& rng, SixesChartMemory& memory)
+    : Form(kWindowName, QStringLiteral("Lancer des dés : obtention d'un \"6\" avec 100 dés"), {11880, 8700},
+           kWindowYellow)
+    , shared_(shared)
+    , chart_(shared, rng, memory)
+{
+    DesignCanvas& c = canvas();
+    view_ = std::make_unique<SixesChartView>(c);
+
+    const FontSpec tahoma{QStringLiteral("Tahoma"), 15.75};
+    addLabel(c, {.name = QStringLiteral("Label2(0)"), .text = QStringLiteral("Lancer de 100 dés identiques"),
+                 .rect = {-120, 0, 12855, 435}, .background = kWindowYellow, .font = tahoma, .alignment = kCentred});
+    addLabel(c, {.name = QStringLiteral("Label2(1)"),
+                 .text = QStringLiteral("Combien de dés affichent \"6\" lors d'un lancer ?"),
+                 .rect = {0, 360, 12855, 315}, .background = kWindowYellow, .font = tahoma, .alignment = kCentred});
+
+    board_ = new DiceBoard(QStringLiteral("Label1"), QStringLiteral("Label1"), {QStringLiteral("Arial"), 12, true}, c);
+    board_->setCellRects(cellRects());
+
+    struct ThrowButton {
+        const char* name;
+        QString text;
+        QRectF rect;
+        int throws;
+    };
+    const ThrowButton throwButtons[] = {
+        {"Command1", QStringLiteral("1 Lancer"), {10020, 840, 1335, 495}, 1},
+        {"Command2", QStringLiteral("20 Lancers"), {9900, 1440, 1575, 495}, 20},
+        {"Command3", QStringLiteral("200 Lancers"), {9780, 2040, 1815, 495}, 200},
+    };
+    for (std::size_t i = 0; i < std::size(throwButtons); ++i) {
+        const ThrowButton& b = throwButtons[i];
+        throwButtons_[i] = addButton(c, {.name = QString::fromLatin1(b.name), .text = b.text, .rect = b.rect,
+                                         .font = sansSerif(12, true), .face = kThrowCyan});
+        connect(throwButtons_[i], &QPushButton::clicked, this, [this, throws = b.throws] { throwSeries(throws); });
+    }
+    resetButton_ = addButton(c, {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."),
+                                 .rect = {10320, 2640, 855, 300}, .font = sansSerif(9.75, true),
+                                 .face = kResetOrange, .visible = false});
+    // A window switch to this very window: it closes and opens afresh.
+    connect(resetButton_, &QPushButton::clicked, this, [] { Navigator::instance().switchTo(kWindowName); });
+
+    addLabel(c, {.name = QStringLiteral("Label3"), .text = QStringLiteral("Nombre de lancers : "),
+                 .rect = {4080, 2760, 2415, 375}, .background = kWindowYellow, .font = sansSerif(12),
+                 .alignment = kCentred});
+    throwsCount_ = addLabel(c, {.name = QStringLiteral("lblNblancer"), .text = QStringLiteral("0"),
+                                .rect = {6480, 2760, 855, 375}, .background = kWindowYellow,
+                                .font = sansSerif(13.5)});
+    lastCaption_ = addLabel(c, {.name = QStringLiteral("LblNb6DernierLancerTxt"),
+                                .text = QStringLiteral("Nombre de \"6\" lors du dernier lancer :  "),
+                                .rect = {3960, 3120, 2895, 255}, .background = kWindowYellow,
+                                .font = defaultFont(), .alignment = kCentred, .visible = false});
+    lastCount_ = addLabel(c, {.name = QStringLiteral("LblNb6DernierLancer"), .text = QStringLiteral("0"),
+                              .rect = {6720, 3120, 255, 255}, .background = kWindowYellow, .foreground = kMagenta,
+                              .font = sansSerif(8.25, true), .visible = false});
+
+    const char* captions[][2] = {{"Label6", "Moyenne ="}, {"Label7", "Variance ="}, {"Label8", "Ecart type ="}};
+    const char* values[] = {"lblmoyenne", "lblvariance", "lblecarttype"};
+    for (int i = 0; i < 3; ++i) {
+        const double top = 3180 + 480 * i;
+        addLabel(c, {.name = QString::fromLatin1(captions[i][0]), .text = QString::fromUtf8(captions[i][1]),
+                     .rect = {8880, top, 1695, 375}, .background = kWindowYellow, .font = sansSerif(12),
+                     .alignment = kRight});
+        statistics_[static_cast<std::size_t>(i)] =
+            addLabel(c, {.name = QString::fromLatin1(values[i]), .text = QStringLiteral("0"),
+                         .rect = {10830, top, 975, 375}, .background = kWindowYellow, .font = sansSerif(13.5)});
+    }
+
+    curveButton_ = addButton(c, {.name = QStringLiteral("CmdGaussCourbe"), .text = kShowCurve,
+                                 .rect = {9600, 4560, 1815, 495}, .font = sansSerif(9.75, true),
+                                 .face = kCurveOrange});
+    connect(curveButton_, &QPushButton::clicked, this, &frmalea100deshisto::switchCurve);
+
+    addMenus(*this, menus());
+    open();
+}
+
+frmalea100deshisto::~frmalea100deshisto() = default;
+
+void frmalea100deshisto::open()
+{
+    chart_.open(anchorsOf(SixesChartView::designAxes()));
+    for (QPushButton* button : throwButtons_)
+        button->setEnabled(true);
+    resetButton_->hide();
+    curveButton_->setText(chart_.curveShown() ? kHideCurve : kShowCurve);
+    lastCount_->hide();
+    lastCaption_->hide();
+    board_->setAllCells(QString(), buttonFace());
+    view_->setUp(layOutSixesChart(SixesChartView::designAxes(), chart_), chart_);
+}
+
+void frmalea100deshisto::throwSeries(int throws)
+{
+    // A click queued while the chart was being locked must not add a series.
+    for (const QPushButton* button : throwButtons_)
+        if (!button->isEnabled())
+            return;
+    blockThrows();
+    chart_.runSeries(throws);
+    showSeries();
+}
+
+void frmalea100deshisto::blockThrows()
+{
+    for (QPushButton* button : throwButtons_)
+        button->setEnabled(false);
+}
+
+void frmalea100deshisto::showSeries()
+{
+    lastCount_->show();
+    lastCaption_->show();
+    resetButton_->show();
+    // The throws are made; the window shows where they left the chart.
+    setLabelText(throwsCount_, countText(shared_.NbLancer));
+    showDice();
+    setLabelText(lastCount_, countText(shared_.Nb6));
+    view_->showChart(chart_);
+    traceGauss();
+    showStatistics();
+    const bool open = !chart_.full();
+    for (QPushButton* button : throwButtons_)
+        button->setEnabled(open);
+}
+
+void frmalea100deshisto::showDice()
+{
+    for (int die = 1; die <= SixesChart::kDice; ++die) {
+        const int face = chart_.face(die);
+        board_->setCell(die - 1, QString::number(face), face == 6 ? kMagenta : buttonFace());
+    }
+}
+
+void frmalea100deshisto::showStatistics()
+{
+    const SixesChartMemory& memory = chart_.memory();
+    const double values[] = {memory.Moyenne, memory.Variance, memory.EcartType};
+    for (std::size_t i = 0; i < statistics_.size(); ++i)
+        setLabelText(statistics_[i], statisticText(values[i]));
+}
+
+void frmalea100deshisto::traceGauss()
+{
+    view_->showGauss(kubalia::traceGauss(chart_, shared_));
+}
+
+void frmalea100deshisto::switchCurve()
+{
+    if (!chart_.curveShown()) {
+        curveButton_->setText(kHideCurve);
+        chart_.setCurveShown(true);
+        traceGauss();
+    } else {
+        curveButton_->setText(kShowCurve);
+        chart_.setCurveShown(false);
+        view_->hideGauss();
+    }
+}
+
+} // namespace kubalia

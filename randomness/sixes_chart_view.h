@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "gauss_curve.h"
+#include "sixes_chart.h"
+#include "sixes_chart_layout.h"
+
+#include <array>
+
+class QLabel;
+
+namespace kubalia {
+
+class DesignCanvas;
+class LineControl;
+class ShapeControl;
+
+// The sixes bar chart's controls on its window: axis lines Line1(0..13),
+// axis labels Label4(0..9), bars Shape1(0..99) and the Gauss curve's lines
+// LineGauss(0..2) and points.
+class SixesChartView {
+public:
+    static constexpr int kShapes = 100;
+
+    explicit SixesChartView(DesignCanvas& canvas);
+
+    // The axis lines as designed, which the chart is anchored on.
+    static SixesAxes designAxes();
+
+    // Opening: ticks and labels placed by rule, two-line titles, bars flat on
+    // the axis, no curve.
+    void setUp(const SixesChartLayout& layout, const SixesChart& chart);
+    // Scale labels, then every bar of classes 1 to 41.
+    void showChart(const SixesChart& chart);
+    // The curve's points and lines as traced; hidden when the plot is not shown.
+    void showGauss(const GaussPlot& plot);
+    void hideGauss();
+
+    LineControl* axisLine(int index) const { return lines_[static_cast<std::size_t>(index)]; }
+    QLabel* label(int index) const { return labels_[static_cast<std::size_t>(index)]; }
+    ShapeControl* bar(int index) const { return shapes_[static_cast<std::size_t>(index)]; }
+    LineControl* gaussLine(int index) const { return gaussLines_[static_cast<std::size_t>(index)]; }
+
+private:
+    DesignCanvas& canvas_;
+    std::array<LineControl*, 14> lines_{};
+    std::array<QLabel*, 10> labels_{};
+    std::array<ShapeControl*, kShapes> shapes_{};
+    std::array<LineControl*, 3> gaussLines_{};
+};
+
+} // namespace kubalia

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader is told about every window and dialog of the program:
+// each label and button by its visible text, each picture by a description,
+// each die cell by its face; at load and after every button has been used.
+#include "dice_board.h"
+#include "form.h"
+#include "navigator.h"
+#include "whole_program.h"
+
+#include <QAccessible>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace kubalia;
+
+namespace {
+
+QString accessibleText(QWidget* widget, QAccessible::Text kind)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(kind) : QStringLiteral("(no accessible interface)");
+}
+
+// Every mismatch between what is shown and what is told, one line each.
+QStringList namesNotMatchingTheScreen(QWidget* window)
+{
+    QStringList faults;
+    const auto fault = [&faults](const QWidget* w, const QString& told, const QString& shown) {
+        faults << QStringLiteral("%1: told \"%2\", shows \"%3\"").arg(w->objectName(), told, shown);
+    };
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        const QString told = accessibleText(label, QAccessible::Name);
+        if (!label->pixmap().isNull()) {
+            if (told.isEmpty())
+                fault(label, told, QStringLiteral("a picture"));
+        } else if (told != label->text()) {
+            fault(label, told, label->text());
+        }
+    }
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        const QString shown = QString(button->text()).remove(u'&');
+        const QString told = accessibleText(button, QAccessible::Name);
+        if (told != shown)
+            fault(button, told, shown);
+    }
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        const QString told = accessibleText(box, QAccessible::Value);
+        if (told != box->text())
+            fault(box, told, box->text());
+    }
+    for (DiceBoard* board : window->findChildren<DiceBoard*>()) {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(board);
+        if (list->childCount() != board->cellCount()) {
+            faults << QStringLiteral("%1: %2 cells told, %3 shown")
+                          .arg(board->objectName())
+                          .arg(list->childCount())
+                          .arg(board->cellCount());
+            continue;
+        }
+        for (int i = 0; i < board->cellCount(); ++i)
+            if (list->child(i)->text(QAccessible::Name) != board->cellText(i))
+                fault(board, list->child(i)->text(QAccessible::Name), board->cellText(i));
+    }
+    return faults;
+}
+
+QByteArray report(const QString& when, const QStringList& faults)
+{
+    return (when + QStringLiteral(": ") + faults.join(QStringLiteral("; "))).toUtf8();
+}
+
+} // namespace
+
+class AccessibleNamesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        setUpWholeProgram();
+        QAccessible::setActive(true);
+    }
+    void cleanup() { Navigator::instance().closeCurrent(); }
+
+    void mainWindows_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString& name : Navigator::instance().windowNames())
+            QTest::addRow("%s", qPrintable(name)) << name;
+    }
+
+    // At load, then after each shown and enabled button in turn (until one
+    // leaves the window), the names match the screen.
+    void mainWindows()
+    {
+        QFETCH(QString, window);
+        QPointer<Form> form = openWindow(window);
+        QVERIFY(form);
+        const QStringList atLoad = namesNotMatchingTheScreen(form);
+        QVERIFY2(atLoad.isEmpty(), report(QStringLiteral("at load"), atLoad));
+
+        QStringList inDialogs;
+        ModalCloser closer([&inDialogs](QDialog& dialog) { inDialogs << namesNotMatchingTheScreen(&dialog); });
+        const QList<QPushButton*> buttons = form->findChildren<QPushButton*>();
+        for (QPushButton* button : buttons) {
+            if (!form || Navigator::instance().current() != form)
+                break;
+            if (!button->isVisible() || !button->isEnabled())
+                continue;
+            const QString name = button->objectName();
+            QTest::mouseClick(button, Qt::LeftButton);
+            if (!form || Navigator::instance().current() != form)
+                break;
+            const QStringList after = namesNotMatchingTheScreen(form);
+            QVERIFY2(after.isEmpty(), report(QStringLiteral("after ") + name, after));
+        }
+        QVERIFY2(inDialogs.isEmpty(), report(QStringLiteral("in a dialog"), inDialogs));
+    }
+
+    void dialogs_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        for (const QString& name : Navigator::instance().dialogNames())
+            QTest::addRow("%s", qPrintable(name)) << name;
+    }
+
+    void dialogs()
+    {
+        QFETCH(QString, dialog);
+        QVERIFY(openWindow(QStringLiteral("frmDepart")));
+        QStringList faults{QStringLiteral("(not shown)")};
+        ModalCloser closer([&faults](QDialog& shown) { faults = namesNotMatchingTheScreen(&shown); });
+        Navigator::instance().showDialog(dialog);
+        QCOMPARE(closer.closed(), QStringList{dialog});
+        QVERIFY2(faults.isEmpty(), report(dialog, faults));
+    }
+};
+
+QTEST_MAIN(AccessibleNamesTest)
+#include "accessible_names_test.moc"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 using namespace kubalia;
 
@@ -64,39 +65,59 @@ INSTANTIATE_TEST_SUITE_P(Windows, DecayGameTest,
                          testing::Values(DecayRules{200, true, 43, 0}, DecayRules{1000, false, 43, 0},
                                          DecayRules{1000000, true, 55, 100}));
 
-TEST(DecayGame, SeededThrowGivesTheGeneratorsFaces)
-{
-    Module1 shared;
-    Random rng = fixedClockRandom(99);
-    Random reference = fixedClockRandom(99);
-    DecayGame game({200, true, 43, 0}, shared, rng);
-    game.reset();
-    game.throwDice();
+struct SeededCase {
+    const char* name;
+    DecayRules rules;
+};
 
-    reference.reseedFromClock();
-    int sixes = 0;
-    for (int die = 1; die <= 200; ++die) {
-        const int face = reference.nextFace(6);
-        sixes += face == 6;
-        ASSERT_EQ(game.dice().face(die), face) << "die " << die;
+void PrintTo(const SeededCase& c, std::ostream* os) { *os << c.name; }
+
+class SeededThrowTest : public testing::TestWithParam<SeededCase> {};
+
+// Two throws against the throw as it reads, from a generator in the same
+// state: the 200- and million-dice games re-seed from the clock before each
+// throw, the 1000-dice game continues the generator and never reads the clock.
+TEST_P(SeededThrowTest, ThrowsGiveTheGeneratorsFaces)
+{
+    const DecayRules rules = GetParam().rules;
+    constexpr std::uint64_t kClock = 1'700'000'000'000'000'000;
+    int clockReads = 0;
+    Random rng(99);
+    rng.setClock([&clockReads] { ++clockReads; return kClock; });
+    Random reference(99);
+    reference.setClock([] { return kClock; });
+    Module1 shared;
+    DecayGame game(rules, shared, rng);
+    game.reset();
+
+    std::vector<std::int16_t> expected(static_cast<std::size_t>(rules.dice), 0);
+    int removed = 0;
+    for (int throwNumber = 1; throwNumber <= 2; ++throwNumber) {
+        game.throwDice();
+        if (rules.reseedEachThrow)
+            reference.reseedFromClock();
+        int sixes = 0;
+        for (auto& cell : expected) {
+            if (cell == 6)
+                continue;
+            cell = static_cast<std::int16_t>(reference.nextFace(6));
+            sixes += cell == 6;
+        }
+        removed += sixes;
+        const auto cells = game.dice().cells();
+        ASSERT_TRUE(std::equal(expected.begin(), expected.end(), cells.begin())) << "throw " << throwNumber;
+        EXPECT_EQ(shared.NbLancer, throwNumber);
+        EXPECT_EQ(shared.Nb6DernierLancer, sixes);
+        EXPECT_EQ(shared.Nb6, removed);
+        EXPECT_EQ(game.diceLeft(), rules.dice - removed);
     }
-    EXPECT_EQ(shared.Nb6, sixes);
-    EXPECT_EQ(shared.Nb6DernierLancer, sixes);
-    EXPECT_EQ(shared.NbLancer, 1);
+    EXPECT_EQ(clockReads, rules.reseedEachThrow ? 2 : 0);
 }
 
-TEST(DecayGame, ThousandDiceContinueTheGeneratorWithoutReseeding)
-{
-    Module1 shared;
-    Random rng(5);
-    rng.setClock([]() -> std::uint64_t { ADD_FAILURE() << "the 1000-dice throw read the clock"; return 0; });
-    Random reference(5);
-    DecayGame game({1000, false, 43, 0}, shared, rng);
-    game.reset();
-    game.throwDice();
-    for (int die = 1; die <= 1000; ++die)
-        ASSERT_EQ(game.dice().face(die), reference.nextFace(6));
-}
+INSTANTIATE_TEST_SUITE_P(Windows, SeededThrowTest,
+                         testing::Values(SeededCase{"200 dice", {200, true, 43, 0}},
+                                         SeededCase{"1000 dice", {1000, false, 43, 0}},
+                                         SeededCase{"a million dice", {1000000, true, 55, 100}}));
 
 TEST(DecayGame, ResetStartsAgain)
 {

@@ -15,7 +15,9 @@ DecayBoardDesign frm200des::design()
     DecayBoardDesign d;
     d.name = QStringLiteral("frm200des");
     d.caption = QStringLiteral("Lancer des dés : avec 200 dés");
-    d.client = {11400, 8280};
+    // Designed 11400 twips wide, but the throw counter reaches 11625: the window
+    // scales this area to fit, so it has to hold every control.
+    d.client = {11745, 8280};
     d.rules = {.dice = 200, .reseedEachThrow = true, .markerLimit = 43, .throwLimit = 0};
     d.grid = {.columns = 25, .rows = 8, .firstLeft = 360, .firstTop = 240, .lastColumnLeft = 10980,
               .lastRowTop = 2520, .cellSize = 350};

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frm1Mdes.h"
+
+#include "controls.h"
+#include "decay_menus.h"
+#include "navigator.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+namespace kubalia {
+namespace {
+
+const QColor kWindowYellow(0xFF, 0xFF, 0xC0);
+const QColor kYellow(0xFF, 0xFF, 0x80);
+const QColor kCyan(0x00, 0xFF, 0xFF);
+const QColor kGreen(0x00, 0xFF, 0x00);
+const QColor kLavender(0xC0, 0xC0, 0xFF);
+const QColor kOrange(0xFF, 0xC0, 0x80);
+const QColor kRed(0xFF, 0x00, 0x00);
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
+
+FontSpec sansSerif(double points, bool bold = false)
+{
+    return {QStringLiteral("MS Sans Serif"), points, bold};
+}
+
+// A caption and the counter right under it.
+QLabel* addCaption(DesignCanvas& canvas, const char* name, const QString& text, QRectF rect, QColor background)
+{
+    return addLabel(canvas, {.name = QString::fromLatin1(name), .text = text, .rect = rect, .background = background,
+                             .font = sansSerif(12), .alignment = kCentred, .wordWrap = true});
+}
+
+QLabel* addCounter(DesignCanvas& canvas, const char* name, const QString& text, QRectF rect, QColor background,
+                   FontSpec font = sansSerif(13.5, true))
+{
+    return addLabel(canvas, {.name = QString::fromLatin1(name), .text = text, .rect = rect, .background = background,
+                             .font = font, .alignment = kCentred});
+}
+
+} // namespace
+
+DecayRules frm1Mdes::rules()
+{
+    return {.dice = kDice, .reseedEachThrow = true, .markerLimit = 55, .throwLimit = 100};
+}
+
+DecayChartDesign frm1Mdes::chartDesign()
+{
+    return {
+        .axes = {.verticalAxis = {1800, 450, 1800, 7020},
+                 .horizontalAxis = {10980, 6930, 1710, 6930},
+                 .throwTick = {10140, 6930, 10140, 7050},
+                 .diceTick = {1800, 840, 1680, 840}},
+        .verticalArrow = {Segment{1800, 360, 1920, 600}, Segment{1800, 360, 1680, 600}},
+        .horizontalArrow = {Segment{10860, 6810, 10980, 6930}, Segment{10980, 6930, 10860, 7050}},
+        .diceTitle = {2160, 360},
+        .throwsTitle = {9420, 6330},
+        .fullLabel = QStringLiteral("1 000 000"),
+        .halfLabel = QStringLiteral("500 000"),
+        .fullLabelSize = {1455, 375},
+        .halfLabelSize = {1335, 375},
+        .fullLabelOffset = 1700,
+        .halfLabelOffset = 1500,
+    };
+}
+
+// Designed 8880 twips wide, but "Nombre de 6 lors du dernier lancer" reaches
+// 11535: the window scales this area to fit, so it has to hold every control.
+frm1Mdes::frm1Mdes(Module1& shared, Random& rng)
+    : Form(QStringLiteral("frm1Mdes"), QStringLiteral("Lancer des dés : avec 1 million de dés"), {11655, 7575},
+           kWindowYellow)
+    , shared_(shared)
+    , game_(rules(), shared, rng)
+{
+    DesignCanvas& c = canvas();
+    chart_ = std::make_unique<DecayChartView>(c, chartDesign());
+
+    throwsCaption_ = addCaption(c, "lbl4(1)", QStringLiteral("Lancer n° :"), {4920, 1080, 1815, 615}, kYellow);
+    throwsCount_ = addCounter(c, "lblNbLancer", QStringLiteral("0"), {4920, 1680, 1815, 495}, kYellow);
+    addCaption(c, "Label3(0)", QStringLiteral(" Nombre de dés avant le lancer :"), {6840, 1080, 2295, 615}, kCyan);
+    beforeCount_ = addCounter(c, "lblNbAvant", QStringLiteral("1000000"), {6840, 1680, 2295, 495}, kCyan);
+    lastCaption_ = addCaption(c, "lbl1(0)", QStringLiteral("Nombre de 6 lors du dernier lancer : "),
+                              {9240, 1080, 2295, 615}, kGreen);
+    lastCount_ = addCounter(c, "lbl1(1)", QString(), {9240, 1680, 2295, 495}, kGreen);
+    leftCaption_ = addCaption(c, "Label3(1)", QStringLiteral(" Nombre de dés encore en jeu :"),
+                              {4920, 2280, 2535, 735}, kLavender);
+    leftCount_ = addCounter(c, "lblNbRest", QStringLiteral("1000000"), {4920, 3000, 2535, 375}, kLavender,
+                            sansSerif(9.75));
+    endMessage_ = addLabel(c, {.name = QStringLiteral("Label5"), .text = QStringLiteral("Il n'y a plus de dés !"),
+                               .rect = {4920, 2400, 4185, 645}, .background = kWindowYellow, .foreground = kRed,
+                               .font = sansSerif(18), .visible = false});
+    throwButton_ = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
+                                 .rect = {5280, 3480, 1815, 495}, .font = {QStringLiteral("Arial"), 14.25, true},
+                                 .face = kYellow});
+    QPushButton* resetButton = addButton(c, {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."),
+                                             .rect = {9720, 4080, 855, 375}, .font = sansSerif(9.75, true),
+                                             .face = kOrange});
+
+    connect(throwButton_, &QPushButton::clicked, this, &frm1Mdes::throwDice);
+    connect(resetButton, &QPushButton::clicked, this, &frm1Mdes::askReset);
+    addMenus(*this, decayMenus({
+        .next = QStringLiteral("frm1Mdesdivers"),
+        .others = {{QStringLiteral("mnuNbrde200"), QStringLiteral("Passer à &200 dés"), QStringLiteral("frm200des")},
+                   {QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"), QStringLiteral("frm1000des")}},
+    }));
+    reset();
+}
+
+frm1Mdes::~frm1Mdes() = default;
+
+void frm1Mdes::reset()
+{
+    game_.reset();
+    setLabelText(throwsCount_, countText(shared_.NbLancer));
+    setLabelText(leftCount_, countText(game_.diceLeft()));
+    lastCaption_->hide();
+    lastCount_->hide();
+    throwsCaption_->hide();
+    throwsCount_->hide();
+    setLabelText(beforeCount_, countText(game_.diceLeft()));
+    endMessage_->hide();
+    throwButton_->setEnabled(true);
+    throwButton_->show();
+    leftCaption_->hide();
+    leftCount_->hide();
+    chart_->markers().hide(2, 115);
+    chart_->setUp(shared_);
+}
+
+void frm1Mdes::throwDice()
+{
+    // A click queued before the button was disabled or hidden must not throw.
+    if (!game_.canThrow())
+        return;
+    throwButton_->setEnabled(false);
+    game_.throwDice();
+    if (game_.placesMarker())
+        chart_->markers().place(shared_.NbLancer, uprightCross(shared_, shared_.NbLancer, shared_.Nb6, kDice));
+
+    const int before = game_.diceBeforeLastThrow();
+    const int removed = shared_.Nb6DernierLancer;
+    setLabelText(lastCount_, countText(removed));
+    lastCaption_->show();
+    lastCount_->show();
+    setLabelText(throwsCount_, countText(shared_.NbLancer));
+    throwsCaption_->show();
+    throwsCount_->show();
+    setLabelText(beforeCount_, countText(before));
+    setLabelText(leftCount_, countText(before) + QStringLiteral(" - ") + countText(removed) + QStringLiteral(" = ")
+                                 + countText(before - removed));
+    leftCaption_->show();
+    leftCount_->show();
+    // After the last allowed throw the button stays visible but disabled until the next reset.
+    throwButton_->setEnabled(game_.canThrow());
+    if (game_.over()) {
+        leftCaption_->hide();
+        leftCount_->hide();
+        endMessage_->show();
+        throwButton_->setEnabled(false);
+        throwButton_->hide();
+    }
+}
+
+void frm1Mdes::askReset()
+{
+    // "oui" closes this window (it is deleted once control is back in the
+    // event loop) and opens a fresh one; nothing here touches it afterwards.
+    Navigator& navigator = Navigator::instance();
+    if (navigator.showDialog(QStringLiteral("frmConfirm"), this) == QDialog::Accepted)
+        navigator.switchTo(QStringLiteral("frm1Mdes"));
+}
+
+} // namespace kubalia

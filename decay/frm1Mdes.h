@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "decay_chart_view.h"
+#include "decay_game.h"
+#include "form.h"
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace kubalia {
+
+// The million-dice decay window: no board, the dice live in the die array
+// only. Each "lancer" shows the throw number, the dice before the throw, the
+// sixes of the throw and the subtraction "a - b = c"; markers up to throw 54;
+// at most 100 throws. "R.A.Z." asks first, and "oui" gives a fresh window.
+class frm1Mdes : public Form {
+    Q_OBJECT
+public:
+    static constexpr int kDice = 1000000;
+
+    frm1Mdes(Module1& shared, Random& rng);
+    ~frm1Mdes() override;
+
+    static DecayRules rules();
+    static DecayChartDesign chartDesign();
+
+    const DecayGame& game() const { return game_; }
+    DecayChartView& chart() { return *chart_; }
+
+    // The window's load: everything back to the start.
+    void reset();
+    // "lancer": one throw of every die in play.
+    void throwDice();
+    // "R.A.Z.": the confirmation; "oui" replaces this window by a fresh one.
+    void askReset();
+
+private:
+    Module1& shared_;
+    DecayGame game_;
+    std::unique_ptr<DecayChartView> chart_;
+    QPushButton* throwButton_ = nullptr;
+    QLabel* throwsCaption_ = nullptr;
+    QLabel* throwsCount_ = nullptr;
+    QLabel* beforeCount_ = nullptr;
+    QLabel* lastCaption_ = nullptr;
+    QLabel* lastCount_ = nullptr;
+    QLabel* leftCaption_ = nullptr;
+    QLabel* leftCount_ = nullptr;
+    QLabel* endMessage_ = nullptr;
+};
+
+} // namespace kubalia

@@ -13,7 +13,7 @@ namespace {
 
 class GaussCurveTest : public testing::Test {
 protected:
-    // A window opened on the design's anchors that recorded these throws as one series.
+    // A window opened on the chart's own anchors that recorded these throws as one series.
     void series(const std::vector<int>& throws, bool curveOn = true)
     {
         chart.open({960, 8160, 10200, 4560});

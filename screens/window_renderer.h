@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+namespace kubalia {
+
+// Opens the program's windows and dialogs by name, brings each to its
+// telling state and saves what it shows as a PNG named after it.
+class WindowRenderer {
+public:
+    explicit WindowRenderer(QDir output);
+
+    // Both return false, after saying why on standard error, when the window
+    // cannot be shown or a step of its telling state cannot be played.
+    bool renderWindow(const QString& name);
+    // A dialog is shown over the start window.
+    bool renderDialog(const QString& name);
+
+private:
+    bool save(QWidget& widget, const QString& name);
+
+    QDir output_;
+};
+
+} // namespace kubalia

@@ -29,15 +29,18 @@ struct Options {
     int width = 1280;
     int height = 800;
     double scale = 1.0;
+    bool checkText = false;
     QStringList only;
 };
 
 void usage()
 {
     std::fprintf(stderr,
-                 "usage: kubalia-screens [--output DIR] [--size WIDTHxHEIGHT] [--scale FACTOR] [NAME...]\n"
+                 "usage: kubalia-screens [--output DIR] [--size WIDTHxHEIGHT] [--scale FACTOR] [--check-text]\n"
+                 "                       [NAME...]\n"
                  "Renders every window and dialog (or only those named) to DIR/NAME.png on a screen\n"
-                 "of WIDTHxHEIGHT logical pixels (default 1280x800) at FACTOR device pixels each.\n");
+                 "of WIDTHxHEIGHT logical pixels (default 1280x800) at FACTOR device pixels each.\n"
+                 "--check-text lists the texts not shown whole and then exits with status 3.\n");
 }
 
 bool parse(int argc, char* argv[], Options& options)
@@ -55,6 +58,8 @@ bool parse(int argc, char* argv[], Options& options)
             options.scale = std::atof(argv[++i]);
             if (options.scale < 0.5 || options.scale > 4)
                 return false;
+        } else if (std::strcmp(arg, "--check-text") == 0) {
+            options.checkText = true;
         } else if (arg[0] == '-') {
             return false;
         } else {
@@ -129,5 +134,13 @@ int main(int argc, char* argv[])
         if (wanted(name))
             allSaved &= renderer.renderDialog(name);
     navigator.closeCurrent();
-    return allSaved ? 0 : 1;
+    if (!allSaved)
+        return 1;
+    if (options.checkText) {
+        for (const QString& fault : renderer.clippedTexts())
+            std::printf("clipped: %s\n", qPrintable(fault));
+        if (!renderer.clippedTexts().isEmpty())
+            return 3;
+    }
+    return 0;
 }

@@ -4,6 +4,7 @@
 #include "form.h"
 #include "navigator.h"
 #include "telling_states.h"
+#include "text_fit.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -99,6 +100,8 @@ bool WindowRenderer::renderDialog(const QString& name)
 
 bool WindowRenderer::save(QWidget& widget, const QString& name)
 {
+    for (const QString& fault : kubalia::clippedTexts(widget))
+        clipped_ << name + QStringLiteral(": ") + fault;
     const QString path = output_.filePath(name + QStringLiteral(".png"));
     if (!widget.grab().save(path)) {
         complain(QStringLiteral("cannot write ") + path);

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 
 namespace kubalia {
 
@@ -11,6 +12,10 @@ namespace kubalia {
 class WindowRenderer {
 public:
     explicit WindowRenderer(QDir output);
+
+    // Texts that were not shown whole, one line each ("frm200des: lblNbLancer: ..."),
+    // in every window and dialog rendered so far.
+    QStringList clippedTexts() const { return clipped_; }
 
     // Both return false, after saying why on standard error, when the window
     // cannot be shown or a step of its telling state cannot be played.
@@ -22,6 +27,7 @@ private:
     bool save(QWidget& widget, const QString& name);
 
     QDir output_;
+    QStringList clipped_;
 };
 
 } // namespace kubalia

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "text_fit.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace kubalia {
+namespace {
+
+// Rounding of glyph metrics is not clipping.
+constexpr int kTolerance = 1;
+
+// Where a control lays out its text (its own pixels), with what flags.
+struct TextLayout {
+    QRect area;
+    int flags;
+    QString text;
+};
+
+QString withoutTrailingBlanks(QString text)
+{
+    // A wrapped line drops its trailing blanks; they are never drawn.
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
+TextLayout labelLayout(const QLabel& label)
+{
+    QRect area = label.contentsRect();
+    const int margin = label.margin();
+    area.adjust(margin, margin, -margin, -margin);
+    int flags = int(label.alignment());
+    if (label.wordWrap())
+        flags |= Qt::TextWordWrap;
+    return {area, flags, label.wordWrap() ? withoutTrailingBlanks(label.text()) : label.text()};
+}
+
+TextLayout buttonLayout(const QPushButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QRect area = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button)
+                           .adjusted(1, 0, -1, 0);
+    int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (button.fontMetrics().horizontalAdvance(button.text()) > area.width())
+        flags |= Qt::TextWordWrap;
+    return {area, flags, button.text()};
+}
+
+// The pixels the glyphs cover: laid-out lines across, inked rows down (a
+// line's box holds room for accents and descenders that digits never use).
+QRect inkedRect(const QFontMetrics& metrics, const TextLayout& layout)
+{
+    const QRect lines = metrics.boundingRect(layout.area, layout.flags, layout.text);
+    const QRect glyphs = metrics.tightBoundingRect(QString(layout.text).replace(u'\n', u' '));
+    return QRect(QPoint(lines.left(), lines.top() + metrics.ascent() + glyphs.top()),
+                 QPoint(lines.right(), lines.bottom() - metrics.descent() + glyphs.bottom()));
+}
+
+void check(const QWidget& window, const QWidget& control, const TextLayout& layout, QStringList& faults)
+{
+    const QRect ink = inkedRect(control.fontMetrics(), layout);
+    // The control paints within its own rectangle, frame included.
+    const QRect own = control.rect();
+    const int left = own.left() - ink.left();
+    const int right = ink.right() - own.right();
+    const int top = own.top() - ink.top();
+    const int bottom = ink.bottom() - own.bottom();
+    if (qMax(qMax(left, right), qMax(top, bottom)) > kTolerance)
+        faults << QStringLiteral("%1: text cut by its control (%2 px left, %3 right, %4 top, %5 bottom)")
+                      .arg(control.objectName())
+                      .arg(qMax(0, left))
+                      .arg(qMax(0, right))
+                      .arg(qMax(0, top))
+                      .arg(qMax(0, bottom));
+    // Past the window's right or bottom edge the text is lost.
+    const QRect onWindow(control.mapTo(&window, ink.topLeft()), ink.size());
+    const int pastRight = onWindow.right() - window.rect().right();
+    const int pastBottom = onWindow.bottom() - window.rect().bottom();
+    if (qMax(pastRight, pastBottom) > kTolerance)
+        faults << QStringLiteral("%1: text runs past the window's edge (%2 px right, %3 bottom)")
+                      .arg(control.objectName())
+                      .arg(qMax(0, pastRight))
+                      .arg(qMax(0, pastBottom));
+}
+
+} // namespace
+
+QStringList clippedTexts(const QWidget& window)
+{
+    QStringList faults;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisibleTo(&window) && !label->text().isEmpty())
+            check(window, *label, labelLayout(*label), faults);
+    for (const QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->isVisibleTo(&window) && !button->text().isEmpty())
+            check(window, *button, buttonLayout(*button), faults);
+    return faults;
+}
+
+} // namespace kubalia

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A teacher switches windows and opens help all lesson long: 1000 window
+// switches and 1000 dialog openings must leave the memory in use where it
+// was. Under the sanitizers, LeakSanitizer checks at exit that nothing was
+// lost on the way.
+#include "all_windows.h"
+#include "application_setup.h"
+#include "form.h"
+#include "navigator.h"
+#include "random.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+using namespace kubalia;
+
+namespace {
+
+constexpr int kRounds = 1000;
+// Growth allowed over 1000 rounds, after warm-up: far below what one window
+// left behind per round would cost (a 1000-dice window is ~100 kB, a
+// million-dice one 2 MB).
+constexpr qint64 kHeapBound = 1 << 20;     // bytes in use by the allocator
+constexpr qint64 kResidentBound = 4 << 20; // resident set, pages the allocator keeps included
+
+struct MemoryUse {
+    qint64 heap = 0;
+    qint64 resident = 0;
+};
+
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLongLong() * 1024;
+    }
+    return 0;
+}
+
+MemoryUse memoryUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    const qint64 heap = static_cast<qint64>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    const qint64 heap = static_cast<qint64>(info.uordblks + info.hblkhd);
+#endif
+    return {heap, residentBytes()};
+}
+
+// What the event loop would do between two user actions: deferred deletes
+// of closed windows, pending paints.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList registered(const QStringList& names, bool dialogs)
+{
+    QStringList found;
+    for (const QString& name : names) {
+        if (dialogs ? Navigator::instance().hasDialog(name) : Navigator::instance().hasWindow(name))
+            found << name;
+    }
+    return found;
+}
+
+// Each switch loads a window and throws once where it can, as a user would.
+void switchTo(const QString& name)
+{
+    Form* window = Navigator::instance().switchTo(name);
+    if (auto* lancer = window ? window->findChild<QPushButton*>(QStringLiteral("Command1")) : nullptr;
+        lancer && lancer->isVisible() && lancer->isEnabled())
+        lancer->click();
+    settle();
+}
+
+// Returns whether the dialog was shown (and closed).
+bool openAndClose(const QString& name)
+{
+    bool shown = false;
+    QTimer::singleShot(0, qApp, [&shown] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            shown = true;
+            dialog->reject();
+        }
+    });
+    Navigator::instance().showDialog(name);
+    settle();
+    return shown;
+}
+
+// The offscreen platform notes each window's show and raise it cannot do;
+// thousands of them would only bury the measures.
+QtMessageHandler testHandler = nullptr;
+void dropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith(QLatin1String("This plugin does not support")))
+        testHandler(type, context, message);
+}
+
+} // namespace
+
+class NoGrowthTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        testHandler = qInstallMessageHandler(dropPlatformNotes);
+        setUpApplication(*qApp);
+        QApplication::setQuitOnLastWindowClosed(false);
+        sharedRandom().seed(8);
+        sharedRandom().setClock([] { return std::uint64_t{8}; });
+        Navigator::instance().setQuitOnEnd(false);
+        registerAllWindows(Navigator::instance());
+        Navigator::instance().switchTo(QStringLiteral("frmDepart"));
+        settle();
+    }
+
+    void cleanupTestCase()
+    {
+        Navigator::instance().closeCurrent();
+        settle();
+        qInstallMessageHandler(testHandler);
+    }
+
+    void memoryStaysFlat_data()
+    {
+        QTest::addColumn<bool>("dialogs");
+        QTest::addRow("window switches") << false;
+        QTest::addRow("dialog openings") << true;
+    }
+
+    void memoryStaysFlat()
+    {
+        QFETCH(bool, dialogs);
+        const QStringList names = dialogs
+            ? registered({QStringLiteral("frmIntroduction"), QStringLiteral("frmApropos"), QStringLiteral("frmAide"),
+                          QStringLiteral("frmAidealea"), QStringLiteral("frmAideDiversDes"), QStringLiteral("frmConfirm")},
+                         true)
+            : registered({QStringLiteral("frmDepart"), QStringLiteral("frmalea1de"), QStringLiteral("frmalea100des"),
+                          QStringLiteral("frmalea100deshisto"), QStringLiteral("frm200des"), QStringLiteral("frm1000des"),
+                          QStringLiteral("frm1Mdes"), QStringLiteral("frm1Mdesdivers")},
+                         false);
+        if (names.isEmpty())
+            QSKIP("none registered");
+        int dialogsShown = 0;
+        const auto round = [&names, &dialogsShown, dialogs](qsizetype i) {
+            const QString& name = names[i % names.size()];
+            if (dialogs)
+                dialogsShown += openAndClose(name);
+            else
+                switchTo(name);
+        };
+        // Warm-up: caches of fonts, glyphs and styles fill on first use.
+        const qsizetype warmUp = 3 * names.size();
+        for (qsizetype i = 0; i < warmUp; ++i)
+            round(i);
+        const MemoryUse before = memoryUse();
+        dialogsShown = 0;
+        // Whole cycles, so that the same window is open at both measures.
+        const qsizetype rounds = (kRounds + names.size() - 1) / names.size() * names.size();
+        for (qsizetype i = 0; i < rounds; ++i)
+            round(warmUp + i);
+        const MemoryUse after = memoryUse();
+        if (dialogs)
+            QCOMPARE(dialogsShown, rounds);
+        const qint64 heapGrowth = after.heap - before.heap;
+        const qint64 residentGrowth = after.resident - before.resident;
+        qInfo("%lld %s over %lld windows: heap %+lld bytes, resident %+lld bytes", static_cast<long long>(rounds),
+              dialogs ? "dialog openings" : "window switches", static_cast<long long>(names.size()),
+              static_cast<long long>(heapGrowth), static_cast<long long>(residentGrowth));
+        QVERIFY2(heapGrowth < kHeapBound, "the memory in use grew");
+#if !defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer holds freed blocks back in quarantine, so only
+        // the allocator's own count means anything there.
+        QVERIFY2(residentGrowth < kResidentBound, "the resident memory grew");
+#endif
+    }
+};
+
+QTEST_MAIN(NoGrowthTest)
+#include "no_growth_test.moc"

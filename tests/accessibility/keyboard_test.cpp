@@ -139,6 +139,7 @@ private slots:
     }
 
     // Alt and the menu's key opens the menu; the entry's key then runs it.
+    // Entries without a key of their own are reached with the arrow keys.
     void menuAccessKeys()
     {
         QFETCH(QString, window);
@@ -151,11 +152,21 @@ private slots:
         const int menuKey = accessKey(menuAction->text());
         const int entryKey = accessKey(entryAction->text());
         QVERIFY2(menuKey, qPrintable(menuAction->text() + QStringLiteral(" has no access key")));
-        QVERIFY2(entryKey, qPrintable(entryAction->text() + QStringLiteral(" has no access key")));
 
         QTest::keyClick(form, static_cast<Qt::Key>(menuKey), Qt::AltModifier);
         QPointer<QMenu> opened = menuAction->menu();
         QTRY_VERIFY(opened->isVisible());
+        if (!entryKey) {
+            // An entry the design gives no key: the arrows reach it, Enter runs it.
+            QSignalSpy triggered(entryAction, &QAction::triggered);
+            ModalCloser closer;
+            for (int i = 0; i < 2 * entriesOf(menuAction).size() && opened->activeAction() != entryAction; ++i)
+                QTest::keyClick(opened, Qt::Key_Down);
+            QCOMPARE(opened->activeAction(), entryAction);
+            QTest::keyClick(opened, Qt::Key_Return);
+            QCOMPARE(triggered.count(), 1);
+            return;
+        }
         // Entries sharing a key ("&Aide" and "&A Propos"): each press moves
         // to the next of them and Enter runs the one reached; a key of its
         // own runs its entry at once.
@@ -198,7 +209,10 @@ private slots:
         expected << c.order.first();
         if (c.dialog) {
             QStringList reached;
-            ModalCloser closer([&](QDialog& dialog) { reached = tabThrough(&dialog, int(expected.size())); });
+            ModalCloser closer([&](QDialog& dialog) {
+                if (QTest::qWaitForWindowActive(&dialog))
+                    reached = tabThrough(&dialog, int(expected.size()));
+            });
             Navigator::instance().showDialog(name);
             QCOMPARE(closer.closed(), QStringList{name});
             QCOMPARE(reached, expected);

@@ -21,6 +21,9 @@ QLabel* addLabel(DesignCanvas& canvas, const LabelSpec& spec)
     if (spec.border) {
         label->setFrameShape(QFrame::Box);
         label->setLineWidth(1);
+        // A framed QLabel otherwise indents its text by half an "x", which
+        // pushes large digits out of a die cell.
+        label->setIndent(0);
     }
     setLabelColors(label, spec.background, spec.foreground);
     setLabelText(label, spec.text);

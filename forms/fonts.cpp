@@ -8,6 +8,8 @@
 namespace kubalia {
 namespace {
 
+constexpr int kMsSansSerifStretch = 94;
+
 QString& tahomaFamily()
 {
     static QString family = QStringLiteral("DejaVu Sans");
@@ -18,8 +20,9 @@ QString& tahomaFamily()
 
 // The one place where design families meet installed ones. Liberation fonts
 // share Arial's and Times New Roman's metrics. "MS Sans Serif" is a bitmap
-// font that would not scale; Liberation Sans is the scalable sans closest to
-// its widths. Tahoma comes from Wine's scalable copy when it is installed.
+// font that would not scale; Liberation Sans narrowed by 6 % is the scalable
+// sans closest to its widths, so captions sized for it are not clipped.
+// Tahoma comes from Wine's scalable copy when it is installed.
 QString installedFamily(const QString& designFamily)
 {
     static const QHash<QString, QString> map = {
@@ -38,6 +41,8 @@ QFont makeFont(const FontSpec& spec, int pixelSize)
     font.setPixelSize(pixelSize);
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
+    if (spec.family == QLatin1String("MS Sans Serif"))
+        font.setStretch(kMsSansSerifStretch);
     font.setStyleHint(spec.family == QLatin1String("Times New Roman") ? QFont::Serif : QFont::SansSerif);
     return font;
 }

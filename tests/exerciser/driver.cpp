@@ -2,12 +2,15 @@
 #include "driver.h"
 
 #include "action_picker.h"
+#include "form.h"
 #include "navigator.h"
+#include "user_interface.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QThread>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace kubalia::exerciser {
 namespace {
@@ -53,7 +56,11 @@ bool Driver::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->isWindow() && widget->isModal()) {
-            state_.underDialog = module1();
+            // A roll under way goes on under the dialog, on its own timer.
+            QWidget* main = Navigator::instance().current();
+            state_.underDialog.reset();
+            if (main && runningTimers(main).isEmpty())
+                state_.underDialog = module1();
             postStep();
         }
     }
@@ -84,13 +91,18 @@ void Driver::step()
         return;
     if (baseLoopLevel_ < 0)
         baseLoopLevel_ = QThread::currentThread()->loopLevel();
+    // Input the user gave earlier (the rest of a burst of clicks) reaches the
+    // program before anything the user does next.
+    QWindowSystemInterface::flushWindowSystemEvents();
     // A dialog closed by the last action still has its event loop on the
     // stack until the handler that opened it goes on: let that happen first,
     // as no user input arrives in between.
-    if (QThread::currentThread()->loopLevel() > baseLoopLevel_ + shownModalWindows()) {
+    if (QThread::currentThread()->loopLevel() > baseLoopLevel_ + shownModalWindows() && deferrals_ < 100) {
+        ++deferrals_;
         postStep();
         return;
     }
+    deferrals_ = 0;
     if (!QApplication::activeModalWidget())
         state_.underDialog.reset();
 
@@ -124,7 +136,7 @@ void Driver::step()
 void Driver::finish()
 {
     stopped_ = true;
-    if (QThread::currentThread()->loopLevel() > baseLoopLevel_ + shownModalWindows()) {
+    if (QThread::currentThread()->loopLevel() > baseLoopLevel_ + shownModalWindows() && deferrals_++ < 100) {
         QTimer::singleShot(0, this, &Driver::finish);
         return;
     }

@@ -51,6 +51,7 @@ private:
     bool stepPosted_ = false;
     bool stopped_ = false;
     int baseLoopLevel_ = -1;
+    int deferrals_ = 0; // steps put off in a closing dialog's event loop
     ProgramState state_;
     UserAction last_;
     EndExpectation lastEnd_;

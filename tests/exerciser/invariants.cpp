@@ -3,7 +3,6 @@
 
 #include "form.h"
 #include "navigator.h"
-#include "user_interface.h"
 #include "window_checks.h"
 
 #include <QApplication>
@@ -70,10 +69,8 @@ std::optional<Failure> checkInvariants(const ProgramState& state)
         return Failure{QStringLiteral("stray-dialog"),
                        QStringLiteral("dialog %1 is shown but takes no input").arg(names(dialogs))};
 
-    // A dialog changes nothing in the window under it; the one-die window's
-    // roll may go on underneath, driven by its own timer.
-    if (state.underDialog && QApplication::activeModalWidget() && runningTimers(current).isEmpty() &&
-        !sameState(*state.underDialog, module1()))
+    // A dialog changes nothing in the window under it.
+    if (state.underDialog && QApplication::activeModalWidget() && !sameState(*state.underDialog, module1()))
         return Failure{QStringLiteral("dialog-changed-state"),
                        QStringLiteral("the shared counters changed under a dialog over %1").arg(current->objectName())};
 

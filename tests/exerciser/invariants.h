@@ -11,7 +11,8 @@ namespace kubalia::exerciser {
 // What the checks know of the program beyond its windows.
 struct ProgramState {
     bool ended = false; // the program ended since the last restart
-    // While a modal dialog is shown: the shared state when it opened.
+    // While a modal dialog is shown: the shared state when it opened, unless
+    // a roll was under way then.
     std::optional<Module1> underDialog;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "random.h"
 
+#include <bit>
 #include <chrono>
 #include <cstring>
 
@@ -31,40 +32,46 @@ void repairZeroLanes(std::uint64_t* s)
     }
 }
 
-// One step of every lane; written lane-wise so the compiler vectorises it, and
+// One step of every lane, written on whole vectors of the eight lanes so that
+// every optimisation level compiles it to the same few vector instructions
+// (left to the auto-vectoriser, -O3 made it several times slower than -O2);
 // cloned per instruction set, chosen at run time. Integer-only: every clone
 // gives the same bits.
+using Lanes = std::uint64_t __attribute__((vector_size(8 * L)));
+
 __attribute__((target_clones("avx512f", "avx2", "default")))
 void stepLanes(std::uint64_t* __restrict s, std::uint32_t* __restrict out, int steps)
 {
-    std::uint64_t s0[L], s1[L], s2[L], s3[L];
-    std::memcpy(s0, s, sizeof s0);
-    std::memcpy(s1, s + L, sizeof s1);
-    std::memcpy(s2, s + 2 * L, sizeof s2);
-    std::memcpy(s3, s + 3 * L, sizeof s3);
+    Lanes s0, s1, s2, s3;
+    std::memcpy(&s0, s, sizeof s0);
+    std::memcpy(&s1, s + L, sizeof s1);
+    std::memcpy(&s2, s + 2 * L, sizeof s2);
+    std::memcpy(&s3, s + 3 * L, sizeof s3);
     for (int k = 0; k < steps; ++k) {
-        std::uint64_t word[L];
-        for (int i = 0; i < L; ++i) {
-            const std::uint64_t sum = s0[i] + s3[i];
-            word[i] = ((sum << 23) | (sum >> 41)) + s0[i];
-            const std::uint64_t t = s1[i] << 17;
-            s2[i] ^= s0[i];
-            s3[i] ^= s1[i];
-            s1[i] ^= s2[i];
-            s0[i] ^= s3[i];
-            s2[i] ^= t;
-            s3[i] = (s3[i] << 45) | (s3[i] >> 19);
-        }
+        const Lanes sum = s0 + s3;
+        const Lanes word = ((sum << 23) | (sum >> 41)) + s0;
+        const Lanes t = s1 << 17;
+        s2 ^= s0;
+        s3 ^= s1;
+        s1 ^= s2;
+        s0 ^= s3;
+        s2 ^= t;
+        s3 = (s3 << 45) | (s3 >> 19);
+        // Lane i gives uniforms 2i (low half of its word) and 2i + 1 (high half).
         std::uint32_t* o = out + k * Random::kBlock;
-        for (int i = 0; i < L; ++i) {
-            o[2 * i] = static_cast<std::uint32_t>(word[i]);
-            o[2 * i + 1] = static_cast<std::uint32_t>(word[i] >> 32);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(o, &word, sizeof word);
+        } else {
+            for (int i = 0; i < L; ++i) {
+                o[2 * i] = static_cast<std::uint32_t>(word[i]);
+                o[2 * i + 1] = static_cast<std::uint32_t>(word[i] >> 32);
+            }
         }
     }
-    std::memcpy(s, s0, sizeof s0);
-    std::memcpy(s + L, s1, sizeof s1);
-    std::memcpy(s + 2 * L, s2, sizeof s2);
-    std::memcpy(s + 3 * L, s3, sizeof s3);
+    std::memcpy(s, &s0, sizeof s0);
+    std::memcpy(s + L, &s1, sizeof s1);
+    std::memcpy(s + 2 * L, &s2, sizeof s2);
+    std::memcpy(s + 3 * L, &s3, sizeof s3);
 }
 
 } // namespace

@@ -121,7 +121,9 @@ DiceBoard::DiceBoard(const QString& name, const QString& cellPrefix, FontSpec fo
     static const bool factoryInstalled = (QAccessible::installFactory(boardFactory), true);
     Q_UNUSED(factoryInstalled);
     setObjectName(name);
-    setAccessibleName(name);
+    // A screen reader announces the board by what it holds, in the program's
+    // language, not by its design name.
+    setAccessibleName(QStringLiteral("dés"));
     canvas_.place(this, {});
     connect(&canvas_, &DesignCanvas::rescaled, this, qOverload<>(&QWidget::update));
 }

@@ -14,7 +14,7 @@ namespace kubalia {
 // tens of milliseconds per throw, one painter a fraction of that. Each cell
 // has a design rectangle, a text and a background; cells are single-bordered
 // with centred text, later cells painted in front of earlier ones. Screen
-// readers see one list item per cell, named by its face.
+// readers see a list named "dés" with one item per cell, named by its face.
 class DiceBoard : public QWidget {
     Q_OBJECT
 public:

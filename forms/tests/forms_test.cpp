@@ -79,6 +79,7 @@ private slots:
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(board);
         QVERIFY(face);
         QCOMPARE(face->role(), QAccessible::List);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("dés"));
         QCOMPARE(face->childCount(), 3);
         QAccessibleInterface* cell = face->child(1);
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("6"));

@@ -125,7 +125,7 @@ def run(pyatspi, program):
     board_window = wait_for("the 200-dice window", lambda: find(application(), "frame", BOARD_CAPTION))
     wait_for("the start window to close", lambda: find(application(), "frame", START_CAPTION) is None)
     throw = find(board_window, "push button", "lancer")
-    board = find(board_window, "list", "Label1")
+    board = find(board_window, "list", "dés")
     if throw is None or board is None:
         raise Failure("the 200-dice window shows no \"lancer\" button or no board of dice")
     if board.childCount != DICE:

@@ -27,17 +27,19 @@ struct Options {
     bool child = false;
     bool shrink = true;
     int shrinkBudget = 250;
+    int shrinkSeconds = 600;
     int stallSeconds = 120;
 };
 
 const char* const kUsage =
     "Usage: kubalia-exerciser [--seed N] [--actions N] [--replay FILE] [--no-shrink]\n"
-    "                         [--shrink-budget N] [--stall-seconds N]\n"
+    "                         [--shrink-budget N] [--shrink-seconds N] [--stall-seconds N]\n"
     "  --seed N           the seed of the actions and of the dice (1)\n"
     "  --actions N        how many random actions (2000)\n"
     "  --replay FILE      the actions listed in FILE instead, one per line\n"
     "  --no-shrink        report a failure without shrinking it\n"
     "  --shrink-budget N  at most N replays to shrink a failure (250)\n"
+    "  --shrink-seconds N and at most N seconds (600)\n"
     "  --stall-seconds N  an action that runs this long is a freeze (120)\n";
 
 bool parse(int argc, char** argv, Options& o)
@@ -70,6 +72,9 @@ bool parse(int argc, char** argv, Options& o)
                 return false;
         } else if (arg == "--shrink-budget") {
             if (!number(o.shrinkBudget))
+                return false;
+        } else if (arg == "--shrink-seconds") {
+            if (!number(o.shrinkSeconds))
                 return false;
         } else if (arg == "--stall-seconds") {
             if (!number(o.stallSeconds) || o.stallSeconds <= 0)
@@ -123,9 +128,16 @@ int supervise(const Options& o, const std::optional<QList<UserAction>>& replay)
                    failure.detail));
     printTail(run.errorOutput, 40);
 
+    // The whole list is kept first, in case shrinking is cut short.
+    const QString file = QDir::current().absoluteFilePath(QStringLiteral("exerciser-failure-seed-%1.txt").arg(o.seed));
+    writeActions(file, run.actions);
     QList<UserAction> shortest = run.actions;
     int replays = 0;
+    QElapsedTimer shrinking;
+    shrinking.start();
     const auto sameFailure = [&](const std::vector<UserAction>& steps) {
+        if (shrinking.elapsed() > qint64{o.shrinkSeconds} * 1000)
+            return false;
         ++replays;
         const ChildResult again = replayInChild(settings, QList<UserAction>(steps.begin(), steps.end()));
         return again.failure && again.failure->kind == failure.kind;
@@ -144,7 +156,6 @@ int supervise(const Options& o, const std::optional<QList<UserAction>>& replay)
                                  "timing; the whole list follows"));
         }
     }
-    const QString file = QDir::current().absoluteFilePath(QStringLiteral("exerciser-failure-seed-%1.txt").arg(o.seed));
     const bool saved = writeActions(file, shortest);
     print(QStringLiteral("actions that reproduce it (%1):").arg(shortest.size()));
     for (const UserAction& action : shortest)

@@ -3,7 +3,7 @@
 
 #include "form.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
 
 namespace kubalia {
@@ -52,7 +52,9 @@ void Navigator::registerDialog(const QString& name, DialogFactory factory)
 Form* Navigator::switchTo(const QString& name)
 {
     const auto entry = windows_.constFind(name);
-    if (entry == windows_.constEnd())
+    // Nothing may close the window under an open dialog: input that slips
+    // past the dialog's modality must not pull its parent away.
+    if (entry == windows_.constEnd() || QApplication::activeModalWidget())
         return nullptr;
     closeCurrent();
     Form* target = entry->factory();
@@ -69,7 +71,8 @@ Form* Navigator::switchTo(const QString& name)
 int Navigator::showDialog(const QString& name, QWidget* over)
 {
     const auto factory = dialogs_.constFind(name);
-    if (factory == dialogs_.constEnd())
+    // One modal dialog at a time, as a user can only reach one.
+    if (factory == dialogs_.constEnd() || QApplication::activeModalWidget())
         return QDialog::Rejected;
     QPointer<QDialog> dialog = (*factory)(over ? over : current_.data());
     dialog->setModal(true);
@@ -96,7 +99,7 @@ void Navigator::onClosedByUser(Form* window)
     current_ = nullptr;
     emit programEnded();
     if (quitOnEnd_)
-        QCoreApplication::quit();
+        QApplication::quit();
 }
 
 } // namespace kubalia

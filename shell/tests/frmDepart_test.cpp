@@ -12,7 +12,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 
 using namespace kubalia;
 
@@ -126,6 +128,21 @@ private slots:
             QVERIFY(!nav().current()->isMaximized());
             QCOMPARE(openMainWindows(), 1);
         }
+    }
+
+    void dialogsNeitherStackNorLoseTheirWindow()
+    {
+        int second = -1;
+        Form* switched = nullptr;
+        QTimer::singleShot(0, this, [&] {
+            second = nav().showDialog(QStringLiteral("frmApropos"));
+            switched = nav().switchTo(QStringLiteral("frm200des"));
+            QApplication::activeModalWidget()->close();
+        });
+        nav().showDialog(QStringLiteral("frmApropos"));
+        QCOMPARE(second, int(QDialog::Rejected));
+        QVERIFY(!switched);
+        QCOMPARE(nav().current()->objectName(), QStringLiteral("frmDepart"));
     }
 
     void closingAStudyWindowEndsTheProgram()

@@ -124,10 +124,9 @@ def run(pyatspi, program):
 
     board_window = wait_for("the 200-dice window", lambda: find(application(), "frame", BOARD_CAPTION))
     wait_for("the start window to close", lambda: find(application(), "frame", START_CAPTION) is None)
-    throw = find(board_window, "push button", "lancer")
-    board = find(board_window, "list", "dés")
-    if throw is None or board is None:
-        raise Failure("the 200-dice window shows no \"lancer\" button or no board of dice")
+    # A slow build (sanitizers) may publish the frame before its controls.
+    throw = wait_for("the \"lancer\" button", lambda: find(board_window, "push button", "lancer"))
+    board = wait_for("the board of dice", lambda: find(board_window, "list", "dés"))
     if board.childCount != DICE:
         raise Failure(f"the board exposes {board.childCount} cells, not {DICE}")
     throws_caption = find(board_window, "label", " Nombre de lancers :")

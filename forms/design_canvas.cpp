@@ -168,8 +168,11 @@ void DesignCanvas::paintEvent(QPaintEvent*)
     for (const LineControl* line : lines_) {
         if (!line->isVisible())
             continue;
+        // Axes and ticks stay crisp on a projector; only slanted strokes are smoothed.
+        const QLineF l = line->line();
+        painter.setRenderHint(QPainter::Antialiasing, l.x1() != l.x2() && l.y1() != l.y2());
         painter.setPen(QPen(line->color(), mapper_.penWidth(line->width()), Qt::SolidLine, Qt::SquareCap));
-        painter.drawLine(mapper_.map(line->line()));
+        painter.drawLine(mapper_.map(l));
     }
 }
 

@@ -20,8 +20,10 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$suppressi
 # The exerciser is several times slower here; fewer actions per seed keep the
 # stage within minutes.
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUBALIA_SANITIZE=ON \
-      -DKUBALIA_EXERCISER_ACTIONS=1500 > /dev/null
+      -DKUBALIA_EXERCISER_ACTIONS=4000 > /dev/null
 cmake --build "$build" -j "$jobs"
 built=$(date +%s)
-ctest --test-dir "$build" -j "$jobs" --output-on-failure
+status=0
+ctest --test-dir "$build" -j "$jobs" --output-on-failure || status=$?
 echo "sanitizers: build $((built - started)) s, tests $(($(date +%s) - built)) s"
+exit "$status"

@@ -155,15 +155,12 @@ INSTANTIATE_TEST_SUITE_P(
 // Decay of a million dice: after n throws each die is still in play with
 // probability q^n (q = 5/6 or 9/10), independently of the others, so the
 // number left follows B(N0, q^n). Every throw re-seeds first, as the million-
-// dice and comparison windows do.
+// dice and comparison windows do. Each throw's count is held to the exact
+// binomial tail, which for the early throws means within about 5.7 standard
+// deviations of N0 q^n, and stays right for the last throws, when few dice remain.
 
 constexpr int kMillion = 1000000;
 constexpr int kThrows = 100; // the windows stop there
-
-struct CurveCheck {
-    int throwNumber;
-    int left;
-};
 
 struct DecayCase {
     std::string name;

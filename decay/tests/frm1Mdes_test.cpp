@@ -99,19 +99,20 @@ private:
     // Answers the confirmation once it is up: "oui", "non" or the title bar's close button.
     void answerConfirmation(const QString& answer)
     {
-        auto attempt = std::make_shared<std::function<void()>>();
-        *attempt = [answer, attempt] {
+        // A polling timer owned by the test, so nothing outlives the answer.
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [answer, poll] {
             QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog || dialog->objectName() != QLatin1String("frmConfirm")) {
-                QTimer::singleShot(0, *attempt);
+            if (!dialog || dialog->objectName() != QLatin1String("frmConfirm"))
                 return;
-            }
+            poll->stop();
+            poll->deleteLater();
             if (answer == QLatin1String("close"))
                 dialog->close();
             else
                 QTest::mouseClick(dialog->findChild<QPushButton*>(answer), Qt::LeftButton);
-        };
-        QTimer::singleShot(0, *attempt);
+        });
+        poll->start(0);
     }
 
     void open(std::uint64_t seed)

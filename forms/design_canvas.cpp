@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "design_canvas.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
+
+#include <algorithm>
 
 namespace kubalia {
 
@@ -131,6 +134,30 @@ void DesignCanvas::apply(QWidget* widget, const Placement& placement)
             r.setSize(widget->sizeHint());
     }
     widget->setGeometry(r);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        makeRoomForAccents(*label);
+}
+
+// A top-aligned text whose accents rise above the font's ascent moves down
+// by that much, where the label has room below the ink of its text.
+void DesignCanvas::makeRoomForAccents(QLabel& label)
+{
+    if (label.alignment() & (Qt::AlignVCenter | Qt::AlignBottom) || !label.pixmap().isNull())
+        return;
+    label.setContentsMargins(0, 0, 0, 0);
+    const int overshoot = accentOvershoot(label.font());
+    if (overshoot == 0)
+        return;
+    int needed = 0;
+    if (label.wordWrap() || label.text().contains(u'\n')) {
+        needed = label.wordWrap() ? label.heightForWidth(label.width()) : label.sizeHint().height();
+    } else {
+        const QFontMetrics metrics(label.font());
+        const int inkBelowBaseline = std::max(0, metrics.tightBoundingRect(label.text()).bottom());
+        needed = 2 * label.frameWidth() + metrics.ascent() + inkBelowBaseline + 1;
+    }
+    if (label.height() - needed >= overshoot)
+        label.setContentsMargins(0, overshoot, 0, 0);
 }
 
 void DesignCanvas::relayout()

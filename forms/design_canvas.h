@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
+
 namespace kubalia {
 
 // The client area of a window, laid out in twips. Child widgets keep their
@@ -68,6 +70,7 @@ private:
     };
 
     void apply(QWidget* widget, const Placement& placement);
+    static void makeRoomForAccents(QLabel& label);
     void relayout();
 
     QSizeF design_;

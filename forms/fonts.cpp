@@ -2,8 +2,11 @@
 #include "fonts.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QFontDatabase>
 #include <QHash>
+
+#include <algorithm>
 
 namespace kubalia {
 namespace {
@@ -57,6 +60,18 @@ void registerFonts()
         if (!families.isEmpty())
             tahomaFamily() = families.first();
     }
+}
+
+int accentOvershoot(const QFont& font)
+{
+    // Asked for every label at every resize; a window uses a handful of fonts.
+    static QHash<QString, int> known;
+    const QString key = font.key();
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
+    const QFontMetrics metrics(font);
+    const int top = metrics.tightBoundingRect(QStringLiteral("ÉÈÊÀÂÔé")).top();
+    return *known.insert(key, std::max(0, -top - metrics.ascent()));
 }
 
 } // namespace kubalia

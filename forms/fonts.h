@@ -23,6 +23,10 @@ QString installedFamily(const QString& designFamily);
 // The design font at a pixel size.
 QFont makeFont(const FontSpec& spec, int pixelSize);
 
+// How many pixels accented capitals rise above the font's ascent, the line's
+// top: a top-aligned text needs that much room above it or loses its accents.
+int accentOvershoot(const QFont& font);
+
 // Registers the fonts the program ships or borrows (scalable Tahoma). Call once
 // after the application object exists.
 void registerFonts();

@@ -60,8 +60,10 @@ std::vector<MenuSpec> menus()
 
 } // namespace
 
+// Designed 11400 twips wide, but the board's last column reaches 11955: the
+// window scales this area to fit, so it has to hold the whole board.
 frmalea100des::frmalea100des(Module1& shared, Random& rng)
-    : Form(QStringLiteral("frmalea100des"), QStringLiteral("Lancer des dés : avec 100 dés"), {11400, 8415},
+    : Form(QStringLiteral("frmalea100des"), QStringLiteral("Lancer des dés : avec 100 dés"), {12045, 8415},
            kBackground)
     , dice_(shared, rng)
 {

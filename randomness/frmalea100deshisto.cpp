@@ -74,9 +74,11 @@ frmalea100deshisto::frmalea100deshisto(Module1& shared, Random& rng, SixesChartM
     const FontSpec tahoma{QStringLiteral("Tahoma"), 15.75};
     addLabel(c, {.name = QStringLiteral("Label2(0)"), .text = QStringLiteral("Lancer de 100 dés identiques"),
                  .rect = {-120, 0, 12855, 435}, .background = kWindowYellow, .font = tahoma, .alignment = kCentred});
+    // Designed 315 twips tall, less than a line of this font: its accents
+    // were cut. It grows down to just above the die board.
     addLabel(c, {.name = QStringLiteral("Label2(1)"),
                  .text = QStringLiteral("Combien de dés affichent \"6\" lors d'un lancer ?"),
-                 .rect = {0, 360, 12855, 315}, .background = kWindowYellow, .font = tahoma, .alignment = kCentred});
+                 .rect = {0, 360, 12855, 435}, .background = kWindowYellow, .font = tahoma, .alignment = kCentred});
 
     board_ = new DiceBoard(QStringLiteral("Label1"), QStringLiteral("Label1"), {QStringLiteral("Arial"), 12, true}, c);
     board_->setCellRects(cellRects());

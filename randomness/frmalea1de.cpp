@@ -108,8 +108,10 @@ std::vector<MenuSpec> menus()
 
 } // namespace
 
+// Designed 11400 twips wide, but the throw counter reaches 12015: the window
+// scales this area to fit, so it has to hold every control.
 frmalea1de::frmalea1de(Module1& shared, Random& rng)
-    : Form(QStringLiteral("frmalea1de"), QStringLiteral("Lancer d'un seul dé"), {11400, 8325}, kBackground)
+    : Form(QStringLiteral("frmalea1de"), QStringLiteral("Lancer d'un seul dé"), {12135, 8325}, kBackground)
     , game_(shared, rng)
 {
     buildAxes();

@@ -2,7 +2,9 @@
 #include "text_fit.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -51,19 +53,42 @@ TextLayout buttonLayout(const QPushButton& button)
     return {area, flags, button.text()};
 }
 
-// The pixels the glyphs cover: laid-out lines across, inked rows down (a
-// line's box holds room for accents and descenders that digits never use).
-QRect inkedRect(const QFontMetrics& metrics, const TextLayout& layout)
+// The pixels the glyphs cover, found by drawing the text as the control lays
+// it out, without clipping: font metrics alone miss accents that rise above
+// the font's ascent and digits that never reach its descent.
+QRect inkedRect(const QFont& font, const TextLayout& layout)
 {
-    const QRect lines = metrics.boundingRect(layout.area, layout.flags, layout.text);
-    const QRect glyphs = metrics.tightBoundingRect(QString(layout.text).replace(u'\n', u' '));
-    return QRect(QPoint(lines.left(), lines.top() + metrics.ascent() + glyphs.top()),
-                 QPoint(lines.right(), lines.bottom() - metrics.descent() + glyphs.bottom()));
+    const QFontMetrics metrics(font);
+    const int pad = metrics.height();
+    const QRect area = metrics.boundingRect(layout.area, layout.flags, layout.text)
+                           .united(layout.area)
+                           .adjusted(-pad, -pad, pad, pad);
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.translate(-area.topLeft());
+        painter.drawText(layout.area, layout.flags, layout.text);
+    }
+    // Faint antialiasing at a glyph's rim is not a stroke a reader misses.
+    constexpr int kVisibleAlpha = 96;
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) > kVisibleAlpha)
+                ink |= QRect(area.left() + x, area.top() + y, 1, 1);
+    }
+    return ink;
 }
 
 void check(const QWidget& window, const QWidget& control, const TextLayout& layout, QStringList& faults)
 {
-    const QRect ink = inkedRect(control.fontMetrics(), layout);
+    const QRect ink = inkedRect(control.font(), layout);
+    if (ink.isNull())
+        return;
     // The control paints within its own rectangle, frame included.
     const QRect own = control.rect();
     const int left = own.left() - ink.left();
@@ -77,14 +102,19 @@ void check(const QWidget& window, const QWidget& control, const TextLayout& layo
                       .arg(qMax(0, right))
                       .arg(qMax(0, top))
                       .arg(qMax(0, bottom));
-    // Past the window's right or bottom edge the text is lost.
+    // Past the window's edges the text is lost.
     const QRect onWindow(control.mapTo(&window, ink.topLeft()), ink.size());
-    const int pastRight = onWindow.right() - window.rect().right();
-    const int pastBottom = onWindow.bottom() - window.rect().bottom();
-    if (qMax(pastRight, pastBottom) > kTolerance)
-        faults << QStringLiteral("%1: text runs past the window's edge (%2 px right, %3 bottom)")
+    const QRect shown = window.rect();
+    const int pastLeft = shown.left() - onWindow.left();
+    const int pastRight = onWindow.right() - shown.right();
+    const int pastTop = shown.top() - onWindow.top();
+    const int pastBottom = onWindow.bottom() - shown.bottom();
+    if (qMax(qMax(pastLeft, pastRight), qMax(pastTop, pastBottom)) > kTolerance)
+        faults << QStringLiteral("%1: text runs past the window's edge (%2 px left, %3 right, %4 top, %5 bottom)")
                       .arg(control.objectName())
+                      .arg(qMax(0, pastLeft))
                       .arg(qMax(0, pastRight))
+                      .arg(qMax(0, pastTop))
                       .arg(qMax(0, pastBottom));
 }
 

@@ -202,8 +202,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRectF>("rect");
         QTest::addRow("title") << "Label2(0)" << "Lancer de 100 dés identiques" << QRectF(-120, 0, 12855, 435);
+        // Taller than designed, so that a whole line of the font fits.
         QTest::addRow("question") << "Label2(1)" << "Combien de dés affichent \"6\" lors d'un lancer ?"
-                                  << QRectF(0, 360, 12855, 315);
+                                  << QRectF(0, 360, 12855, 435);
         QTest::addRow("1 throw") << "Command1" << "1 Lancer" << QRectF(10020, 840, 1335, 495);
         QTest::addRow("20 throws") << "Command2" << "20 Lancers" << QRectF(9900, 1440, 1575, 495);
         QTest::addRow("200 throws") << "Command3" << "200 Lancers" << QRectF(9780, 2040, 1815, 495);

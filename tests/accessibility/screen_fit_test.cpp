@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// On a 4:3 projector, a laptop and a wide screen alike, every control of every
+// main window lies inside the window and every text is shown whole.
+#include "design_canvas.h"
+#include "form.h"
+#include "navigator.h"
+#include "text_fit.h"
+#include "whole_program.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace kubalia;
+
+namespace {
+
+// Buttons, boards and pictures must lie wholly in the window; a label may be
+// wider than the window as long as its text is not (see clippedTexts).
+QStringList controlsOutside(const QWidget& canvas)
+{
+    QStringList faults;
+    for (const QWidget* control : canvas.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const auto* label = qobject_cast<const QLabel*>(control);
+        if (label && label->pixmap().isNull())
+            continue;
+        if (control->isVisibleTo(&canvas) && !canvas.rect().contains(control->geometry()))
+            faults << QStringLiteral("%1 at %2,%3 %4x%5 outside %6x%7")
+                          .arg(control->objectName())
+                          .arg(control->x()).arg(control->y())
+                          .arg(control->width()).arg(control->height())
+                          .arg(canvas.width()).arg(canvas.height());
+    }
+    return faults;
+}
+
+QByteArray report(const QString& when, const QStringList& faults)
+{
+    return (when + QStringLiteral(":\n") + faults.join(QStringLiteral("\n"))).toUtf8();
+}
+
+QStringList misfits(const QWidget& canvas) { return controlsOutside(canvas) + clippedTexts(canvas); }
+
+} // namespace
+
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpWholeProgram(); }
+    void cleanup() { Navigator::instance().closeCurrent(); }
+
+    void mainWindows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("size");
+        for (const QString& window : Navigator::instance().windowNames())
+            for (const QSize size : {QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)})
+                QTest::addRow("%s at %dx%d", qPrintable(window), size.width(), size.height()) << window << size;
+    }
+
+    // At load, then after each shown and enabled button in turn (until one
+    // leaves the window), with the texts a throw writes.
+    void mainWindows()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, size);
+        QPointer<Form> form = openWindow(window);
+        QVERIFY(form);
+        form->showNormal();
+        form->resize(size);
+        QCoreApplication::processEvents();
+        QVERIFY(form->canvas().width() > size.width() / 2);
+        QStringList faults = misfits(form->canvas());
+        QVERIFY2(faults.isEmpty(), report(QStringLiteral("at load"), faults));
+        if (window == QLatin1String("frmDepart"))
+            return; // its buttons only lead elsewhere
+
+        ModalCloser closer;
+        const QList<QPushButton*> buttons = form->canvas().findChildren<QPushButton*>();
+        for (QPushButton* button : buttons) {
+            if (!form || Navigator::instance().current() != form)
+                break;
+            if (!button->isVisible() || !button->isEnabled())
+                continue;
+            const QString name = button->objectName();
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTest::qWait(400); // a rolling die settles, a series ends
+            if (!form || Navigator::instance().current() != form)
+                break;
+            faults = misfits(form->canvas());
+            QVERIFY2(faults.isEmpty(), report(QStringLiteral("after ") + name, faults));
+        }
+    }
+
+    void dialogs_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        for (const QString& name : Navigator::instance().dialogNames())
+            QTest::addRow("%s", qPrintable(name)) << name;
+    }
+
+    void dialogs()
+    {
+        QFETCH(QString, dialog);
+        QVERIFY(openWindow(QStringLiteral("frmDepart")));
+        QStringList faults{QStringLiteral("(not shown)")};
+        ModalCloser closer([&faults](QDialog& shown) {
+            const auto* canvas = shown.findChild<DesignCanvas*>();
+            faults = canvas ? misfits(*canvas) : QStringList{QStringLiteral("(no design canvas)")};
+        });
+        Navigator::instance().showDialog(dialog);
+        QCOMPARE(closer.closed(), QStringList{dialog});
+        QVERIFY2(faults.isEmpty(), report(dialog, faults));
+    }
+};
+
+QTEST_MAIN(ScreenFitTest)
+#include "screen_fit_test.moc"

@@ -86,13 +86,15 @@ void frmalea100des::buildControls()
     addLabel(c, {.name = QStringLiteral("Label2(0)"), .text = QStringLiteral("Lancer de 100 dés identiques"),
                  .rect = {180, 90, 11685, 495}, .background = kBackground,
                  .font = {QStringLiteral("Tahoma"), 15.75}, .alignment = kCentred});
+    // The titles overlap; those below are transparent (the window's colour
+    // shows through) so as not to hide the descenders of the line above.
     addLabel(c, {.name = QStringLiteral("Label2(1)"),
                  .text = QStringLiteral("Combien de dés affichent le même résultat ?"),
-                 .rect = {180, 450, 11685, 495}, .background = kBackground,
+                 .rect = {180, 450, 11685, 495},
                  .font = {QStringLiteral("Tahoma"), 15.75}, .alignment = kCentred});
     addLabel(c, {.name = QStringLiteral("Label2(2)"),
                  .text = QStringLiteral("et surtout combien de dés affichent un \"6\" ?"),
-                 .rect = {120, 840, 11685, 405}, .background = kBackground, .foreground = kMagenta,
+                 .rect = {120, 840, 11685, 405}, .foreground = kMagenta,
                  .font = {QStringLiteral("Tahoma"), 12}, .alignment = kCentred});
 
     board_ = new DiceBoard(QStringLiteral("Label1"), QStringLiteral("Label1"), {QStringLiteral("Arial"), 18}, c);

@@ -75,10 +75,12 @@ frmalea100deshisto::frmalea100deshisto(Module1& shared, Random& rng, SixesChartM
     addLabel(c, {.name = QStringLiteral("Label2(0)"), .text = QStringLiteral("Lancer de 100 dés identiques"),
                  .rect = {-120, 0, 12855, 435}, .background = kWindowYellow, .font = tahoma, .alignment = kCentred});
     // Designed 315 twips tall, less than a line of this font: its accents
-    // were cut. It grows down to just above the die board.
+    // were cut. It grows down to just above the die board, and is transparent
+    // (the window's colour shows through) so as not to hide the descenders of
+    // the title it overlaps.
     addLabel(c, {.name = QStringLiteral("Label2(1)"),
                  .text = QStringLiteral("Combien de dés affichent \"6\" lors d'un lancer ?"),
-                 .rect = {0, 360, 12855, 435}, .background = kWindowYellow, .font = tahoma, .alignment = kCentred});
+                 .rect = {0, 360, 12855, 435}, .font = tahoma, .alignment = kCentred});
 
     board_ = new DiceBoard(QStringLiteral("Label1"), QStringLiteral("Label1"), {QStringLiteral("Arial"), 12, true}, c);
     board_->setCellRects(cellRects());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_fit.h"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -9,11 +10,16 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+#include <vector>
+
 namespace kubalia {
 namespace {
 
 // Rounding of glyph metrics is not clipping.
 constexpr int kTolerance = 1;
+// A few rim pixels under a neighbour are not a stroke lost.
+constexpr int kCoveredPixels = 3;
 
 // Where a control lays out its text (its own pixels), with what flags.
 struct TextLayout {
@@ -56,7 +62,7 @@ TextLayout buttonLayout(const QPushButton& button)
 // The pixels the glyphs cover, found by drawing the text as the control lays
 // it out, without clipping: font metrics alone miss accents that rise above
 // the font's ascent and digits that never reach its descent.
-QRect inkedRect(const QFont& font, const TextLayout& layout)
+std::vector<QPoint> inkedPixels(const QFont& font, const TextLayout& layout)
 {
     const QFontMetrics metrics(font);
     const int pad = metrics.height();
@@ -74,21 +80,48 @@ QRect inkedRect(const QFont& font, const TextLayout& layout)
     }
     // Faint antialiasing at a glyph's rim is not a stroke a reader misses.
     constexpr int kVisibleAlpha = 96;
-    QRect ink;
+    std::vector<QPoint> ink;
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
             if (qAlpha(row[x]) > kVisibleAlpha)
-                ink |= QRect(area.left() + x, area.top() + y, 1, 1);
+                ink.emplace_back(area.left() + x, area.top() + y);
     }
     return ink;
 }
 
+// A sibling stacked above the control that paints its whole rectangle hides
+// the strokes beneath it (a title's descenders under the next title's box).
+void checkCovering(const QWidget& control, const std::vector<QPoint>& ink, QStringList& faults)
+{
+    const QWidget* parent = control.parentWidget();
+    if (!parent)
+        return;
+    const QObjectList& stack = parent->children();
+    for (qsizetype i = stack.indexOf(const_cast<QWidget*>(&control)) + 1; i < stack.size(); ++i) {
+        const auto* above = qobject_cast<const QWidget*>(stack[i]);
+        if (!above || !above->isVisibleTo(parent) || above->isWindow()
+            || !(above->autoFillBackground() || qobject_cast<const QAbstractButton*>(above)))
+            continue;
+        const QRect hiding = above->geometry().translated(-control.pos());
+        const auto hidden = std::count_if(ink.begin(), ink.end(),
+                                          [&hiding](QPoint p) { return hiding.contains(p); });
+        if (hidden > kCoveredPixels)
+            faults << QStringLiteral("%1: text covered by %2 (%3 px of ink)")
+                          .arg(control.objectName(), above->objectName())
+                          .arg(hidden);
+    }
+}
+
 void check(const QWidget& window, const QWidget& control, const TextLayout& layout, QStringList& faults)
 {
-    const QRect ink = inkedRect(control.font(), layout);
-    if (ink.isNull())
+    const std::vector<QPoint> pixels = inkedPixels(control.font(), layout);
+    if (pixels.empty())
         return;
+    checkCovering(control, pixels, faults);
+    QRect ink;
+    for (const QPoint p : pixels)
+        ink |= QRect(p, QSize(1, 1));
     // The control paints within its own rectangle, frame included.
     const QRect own = control.rect();
     const int left = own.left() - ink.left();

@@ -4,6 +4,7 @@
 #include "comparison_chart.h"
 #include "controls.h"
 #include "decay_chart_view.h"
+#include "design_style.h"
 #include "menu_spec.h"
 
 #include <QLabel>
@@ -12,18 +13,7 @@
 namespace kubalia {
 namespace {
 
-const QColor kWindowYellow(0xFF, 0xFF, 0xC0);
-const QColor kYellow(0xFF, 0xFF, 0x80);
-const QColor kOrange(0xFF, 0xC0, 0x80);
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kGreen(0x00, 0xC0, 0x00);
-constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 constexpr int kMarkerHideLast = 119;
-
-FontSpec sansSerif(double points, bool bold = false)
-{
-    return {QStringLiteral("MS Sans Serif"), points, bold};
-}
 
 DecayChartDesign chartDesign()
 {
@@ -69,35 +59,35 @@ struct CounterColumn {
 
 frm1Mdesdivers::frm1Mdesdivers(Module1& shared, Random& rng)
     : Form(QStringLiteral("frm1Mdesdivers"), QStringLiteral("Lancer des dés : avec 1 million de dés"),
-           {11880, 8310}, kWindowYellow)
+           {11880, 8310}, kPaleYellow)
     , shared_(shared)
     , game_(shared, rng)
 {
     DesignCanvas& c = canvas();
     chart_ = std::make_unique<DecayChartView>(c, chartDesign());
     for (int i = 0; i < chart_->markers().size(); ++i)
-        chart_->markers().member(i)->setColor(kGreen);
+        chart_->markers().member(i)->setColor(kMidGreen);
     tenFaceMarkers_ = std::make_unique<MarkerArray>(c, QStringLiteral("Line3"), 120, kRed, 2);
 
     throwButton_ = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
                                  .rect = {8430, 570, 1695, 495}, .font = {QStringLiteral("Arial"), 14.25, true},
-                                 .face = kYellow});
+                                 .face = kLightYellow});
     QPushButton* resetButton = addButton(c, {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."),
                                              .rect = {8820, 5220, 1095, 495}, .font = sansSerif(12, true),
-                                             .face = kOrange});
+                                             .face = kPeach});
     throwsCount_ = addLabel(c, {.name = QStringLiteral("lblNbLancer"), .text = QStringLiteral("0"),
-                                .rect = {9840, 1560, 1095, 375}, .background = kYellow,
+                                .rect = {9840, 1560, 1095, 375}, .background = kLightYellow,
                                 .font = sansSerif(13.5, true), .alignment = kCentred});
     // The caption overlaps the counter's empty left margin; on top, it shows whole
     // and the centred count stays clear of it. Wrapping drops the trailing blank.
     addLabel(c, {.name = QStringLiteral("Label4(10)"), .text = QStringLiteral("Nombre de lancers : "),
-                 .rect = {7920, 1560, 2175, 375}, .background = kYellow, .font = sansSerif(12),
+                 .rect = {7920, 1560, 2175, 375}, .background = kLightYellow, .font = sansSerif(12),
                  .alignment = kCentred, .wordWrap = true});
 
     const CounterColumn columns[2] = {
         {kRed, 7200, QStringLiteral("Dés à 10 faces"), QStringLiteral("Label2"), QStringLiteral(" Nombre de 10"),
          QStringLiteral("lbl10"), QStringLiteral("lblNb10"), QStringLiteral("Label1"), QStringLiteral("lblNbRest10")},
-        {kGreen, 9600, QStringLiteral("Dés à 6 faces"), QStringLiteral("Label5"), QStringLiteral(" Nombre de 6"),
+        {kMidGreen, 9600, QStringLiteral("Dés à 6 faces"), QStringLiteral("Label5"), QStringLiteral(" Nombre de 6"),
          QStringLiteral("lbl4"), QStringLiteral("lblNb6"), QStringLiteral("Label3"), QStringLiteral("lblNbRest")},
     };
     QLabel* removed[2] = {};

@@ -2,6 +2,7 @@
 #include "decay_board_window.h"
 
 #include "controls.h"
+#include "design_style.h"
 #include "dice_board.h"
 #include "system_colors.h"
 
@@ -10,19 +11,6 @@
 
 namespace kubalia {
 namespace {
-
-const QColor kGrey(0xC0, 0xC0, 0xC0);
-const QColor kMagenta(0xFF, 0x00, 0xFF);
-const QColor kYellow(0xFF, 0xFF, 0x80);
-const QColor kOrange(0xFF, 0xC0, 0x80);
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kWindowYellow(0xFF, 0xFF, 0xC0);
-constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
-
-FontSpec sansSerif(double points, bool bold = false)
-{
-    return {QStringLiteral("MS Sans Serif"), points, bold};
-}
 
 std::vector<QRectF> cellRects(const BoardGrid& grid)
 {
@@ -35,7 +23,7 @@ std::vector<QRectF> cellRects(const BoardGrid& grid)
 } // namespace
 
 DecayBoardWindow::DecayBoardWindow(const DecayBoardDesign& design, Module1& shared, Random& rng)
-    : Form(design.name, design.caption, design.client, kWindowYellow)
+    : Form(design.name, design.caption, design.client, kPaleYellow)
     , design_(design)
     , shared_(shared)
     , game_(design.rules, shared, rng)
@@ -44,9 +32,9 @@ DecayBoardWindow::DecayBoardWindow(const DecayBoardDesign& design, Module1& shar
     chart_ = std::make_unique<DecayChartView>(c, design.chart);
 
     addLabel(c, {.name = QStringLiteral("lbl4(1)"), .text = QStringLiteral(" Nombre de lancers :"),
-                 .rect = design.throwsCaption, .background = kYellow, .font = sansSerif(12), .alignment = kCentred});
+                 .rect = design.throwsCaption, .background = kLightYellow, .font = sansSerif(12), .alignment = kCentred});
     throwsCount_ = addLabel(c, {.name = QStringLiteral("lblNbLancer"), .text = QStringLiteral("0"),
-                                .rect = design.throwsCount, .background = kYellow, .font = sansSerif(13.5, true),
+                                .rect = design.throwsCount, .background = kLightYellow, .font = sansSerif(13.5, true),
                                 .alignment = kCentred});
     addLabel(c, {.name = QStringLiteral("lbl4(0)"), .text = QStringLiteral(" Nombre de 6 :"),
                  .rect = design.sixesCaption, .background = kMagenta, .font = sansSerif(12), .alignment = kCentred});
@@ -62,20 +50,20 @@ DecayBoardWindow::DecayBoardWindow(const DecayBoardDesign& design, Module1& shar
                               .alignment = kCentred});
     lastCaption_ = addLabel(c, {.name = QStringLiteral("lbl1(0)"),
                                 .text = QStringLiteral("Nombre de 6 lors du dernier lancer : "),
-                                .rect = design.lastCaption, .background = kWindowYellow, .font = sansSerif(9.75),
+                                .rect = design.lastCaption, .background = kPaleYellow, .font = sansSerif(9.75),
                                 .alignment = kCentred, .visible = false});
     lastCount_ = addLabel(c, {.name = QStringLiteral("lbl1(1)"), .rect = design.lastCount,
-                              .background = kWindowYellow, .font = sansSerif(9.75), .visible = false});
+                              .background = kPaleYellow, .font = sansSerif(9.75), .visible = false});
 
     board_ = new DiceBoard(QStringLiteral("Label1"), QStringLiteral("Label1"), design.cellFont, c);
 
     throwButton_ = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
                                  .rect = design.throwButton, .font = {QStringLiteral("Arial"), 14.25, true},
-                                 .face = kYellow});
+                                 .face = kLightYellow});
     addButton(c, {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."), .rect = design.resetButton,
-                  .font = sansSerif(12, true), .face = kOrange});
+                  .font = sansSerif(12, true), .face = kPeach});
     endMessage_ = addLabel(c, {.name = QStringLiteral("Label5"), .text = QStringLiteral("Il n'y a plus de dés !"),
-                               .rect = design.endMessage, .background = kWindowYellow, .foreground = kRed,
+                               .rect = design.endMessage, .background = kPaleYellow, .foreground = kRed,
                                .font = sansSerif(24), .visible = false});
 
     connect(throwButton_, &QPushButton::clicked, this, &DecayBoardWindow::throwDice);

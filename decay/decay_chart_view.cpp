@@ -3,6 +3,7 @@
 
 #include "controls.h"
 #include "design_canvas.h"
+#include "design_style.h"
 #include "system_colors.h"
 
 #include <QLabel>
@@ -12,15 +13,12 @@ namespace {
 
 QLineF toLine(const Segment& s) { return QLineF(s.x1, s.y1, s.x2, s.y2); }
 
-const QColor kMarkerGrey(0x80, 0x80, 0x80);
-const QColor kTitleColour(0x80, 0x00, 0x00);
-
 } // namespace
 
 DecayChartView::DecayChartView(DesignCanvas& canvas, const DecayChartDesign& design)
     : canvas_(canvas)
     , design_(design)
-    , markers_(canvas, QStringLiteral("Line2"), 122, kMarkerGrey, 4)
+    , markers_(canvas, QStringLiteral("Line2"), 122, kDarkGrey, 4)
 {
     const QColor axisColour = windowText();
     const std::array<std::pair<int, Segment>, 8> designed = {{
@@ -67,7 +65,7 @@ DecayChartView::DecayChartView(DesignCanvas& canvas, const DecayChartDesign& des
             .text = texts[static_cast<std::size_t>(i)],
             .rect = QRectF(topLeft, size),
             .background = back,
-            .foreground = title ? kTitleColour : QColor(),
+            .foreground = title ? kMaroon : QColor(),
             .font = title ? titles : numbers,
             .alignment = alignment,
         });

@@ -3,6 +3,7 @@
 
 #include "controls.h"
 #include "decay_menus.h"
+#include "design_style.h"
 #include "navigator.h"
 
 #include <QDialog>
@@ -11,20 +12,6 @@
 
 namespace kubalia {
 namespace {
-
-const QColor kWindowYellow(0xFF, 0xFF, 0xC0);
-const QColor kYellow(0xFF, 0xFF, 0x80);
-const QColor kCyan(0x00, 0xFF, 0xFF);
-const QColor kGreen(0x00, 0xFF, 0x00);
-const QColor kLavender(0xC0, 0xC0, 0xFF);
-const QColor kOrange(0xFF, 0xC0, 0x80);
-const QColor kRed(0xFF, 0x00, 0x00);
-constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
-
-FontSpec sansSerif(double points, bool bold = false)
-{
-    return {QStringLiteral("MS Sans Serif"), points, bold};
-}
 
 // A caption and the counter right under it.
 QLabel* addCaption(DesignCanvas& canvas, const char* name, const QString& text, QRectF rect, QColor background)
@@ -71,33 +58,33 @@ DecayChartDesign frm1Mdes::chartDesign()
 // 11535: the window scales this area to fit, so it has to hold every control.
 frm1Mdes::frm1Mdes(Module1& shared, Random& rng)
     : Form(QStringLiteral("frm1Mdes"), QStringLiteral("Lancer des dés : avec 1 million de dés"), {11655, 7575},
-           kWindowYellow)
+           kPaleYellow)
     , shared_(shared)
     , game_(rules(), shared, rng)
 {
     DesignCanvas& c = canvas();
     chart_ = std::make_unique<DecayChartView>(c, chartDesign());
 
-    throwsCaption_ = addCaption(c, "lbl4(1)", QStringLiteral("Lancer n° :"), {4920, 1080, 1815, 615}, kYellow);
-    throwsCount_ = addCounter(c, "lblNbLancer", QStringLiteral("0"), {4920, 1680, 1815, 495}, kYellow);
+    throwsCaption_ = addCaption(c, "lbl4(1)", QStringLiteral("Lancer n° :"), {4920, 1080, 1815, 615}, kLightYellow);
+    throwsCount_ = addCounter(c, "lblNbLancer", QStringLiteral("0"), {4920, 1680, 1815, 495}, kLightYellow);
     addCaption(c, "Label3(0)", QStringLiteral(" Nombre de dés avant le lancer :"), {6840, 1080, 2295, 615}, kCyan);
     beforeCount_ = addCounter(c, "lblNbAvant", QStringLiteral("1000000"), {6840, 1680, 2295, 495}, kCyan);
     lastCaption_ = addCaption(c, "lbl1(0)", QStringLiteral("Nombre de 6 lors du dernier lancer : "),
-                              {9240, 1080, 2295, 615}, kGreen);
-    lastCount_ = addCounter(c, "lbl1(1)", QString(), {9240, 1680, 2295, 495}, kGreen);
+                              {9240, 1080, 2295, 615}, kBrightGreen);
+    lastCount_ = addCounter(c, "lbl1(1)", QString(), {9240, 1680, 2295, 495}, kBrightGreen);
     leftCaption_ = addCaption(c, "Label3(1)", QStringLiteral(" Nombre de dés encore en jeu :"),
                               {4920, 2280, 2535, 735}, kLavender);
     leftCount_ = addCounter(c, "lblNbRest", QStringLiteral("1000000"), {4920, 3000, 2535, 375}, kLavender,
                             sansSerif(9.75));
     endMessage_ = addLabel(c, {.name = QStringLiteral("Label5"), .text = QStringLiteral("Il n'y a plus de dés !"),
-                               .rect = {4920, 2400, 4185, 645}, .background = kWindowYellow, .foreground = kRed,
+                               .rect = {4920, 2400, 4185, 645}, .background = kPaleYellow, .foreground = kRed,
                                .font = sansSerif(18), .visible = false});
     throwButton_ = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
                                  .rect = {5280, 3480, 1815, 495}, .font = {QStringLiteral("Arial"), 14.25, true},
-                                 .face = kYellow});
+                                 .face = kLightYellow});
     QPushButton* resetButton = addButton(c, {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."),
                                              .rect = {9720, 4080, 855, 375}, .font = sansSerif(9.75, true),
-                                             .face = kOrange});
+                                             .face = kPeach});
 
     connect(throwButton_, &QPushButton::clicked, this, &frm1Mdes::throwDice);
     connect(resetButton, &QPushButton::clicked, this, &frm1Mdes::askReset);

@@ -3,6 +3,7 @@
 
 #include "board_grid.h"
 #include "controls.h"
+#include "design_style.h"
 #include "dice_board.h"
 #include "menu_spec.h"
 #include "system_colors.h"
@@ -12,12 +13,6 @@
 
 namespace kubalia {
 namespace {
-
-const QColor kBackground(0xFF, 0xFF, 0xC0);
-const QColor kButtonYellow(0xFF, 0xFF, 0x80);
-const QColor kGrey(0xC0, 0xC0, 0xC0);
-const QColor kMagenta(0xFF, 0x00, 0xFF);
-constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 
 // The board follows from three design cells: Label1(0), Label1(19) and Label1(99).
 constexpr BoardGrid kGrid{.columns = 20, .rows = 5, .firstLeft = 90, .firstTop = 1260, .lastColumnLeft = 11520,
@@ -64,7 +59,7 @@ std::vector<MenuSpec> menus()
 // window scales this area to fit, so it has to hold the whole board.
 frmalea100des::frmalea100des(Module1& shared, Random& rng)
     : Form(QStringLiteral("frmalea100des"), QStringLiteral("Lancer des dés : avec 100 dés"), {12045, 8415},
-           kBackground)
+           kPaleYellow)
     , dice_(shared, rng)
 {
     buildControls();
@@ -84,7 +79,7 @@ void frmalea100des::buildControls()
 {
     DesignCanvas& c = canvas();
     addLabel(c, {.name = QStringLiteral("Label2(0)"), .text = QStringLiteral("Lancer de 100 dés identiques"),
-                 .rect = {180, 90, 11685, 495}, .background = kBackground,
+                 .rect = {180, 90, 11685, 495}, .background = kPaleYellow,
                  .font = {QStringLiteral("Tahoma"), 15.75}, .alignment = kCentred});
     // The titles overlap; those below are transparent (the window's colour
     // shows through) so as not to hide the descenders of the line above.
@@ -101,7 +96,7 @@ void frmalea100des::buildControls()
 
     throwButton_ = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
                                  .rect = {5040, 4140, 1935, 735}, .font = {QStringLiteral("Arial"), 14.25, true},
-                                 .face = kButtonYellow});
+                                 .face = kLightYellow});
     connect(throwButton_, &QPushButton::clicked, this, &frmalea100des::throwDice);
 
     const double headingLeft[] = {930, 2730, 4530, 6330, 8100, 9900};
@@ -114,12 +109,12 @@ void frmalea100des::buildControls()
                      .font = {QStringLiteral("Times New Roman"), 48}, .alignment = kCentred});
         counts_[static_cast<std::size_t>(k)] =
             addLabel(c, {.name = name("lblNbobtenu", k), .text = QStringLiteral("0"),
-                         .rect = {countLeft[k], 6540, k < 4 ? 1275.0 : 1185.0, 495}, .background = kButtonYellow,
+                         .rect = {countLeft[k], 6540, k < 4 ? 1275.0 : 1185.0, 495}, .background = kLightYellow,
                          .foreground = six ? kMagenta : QColor(),
                          .font = {QStringLiteral("MS Sans Serif"), 13.5, true}, .alignment = kCentred});
     }
     total_ = addLabel(c, {.name = QStringLiteral("lblTotal"), .text = QStringLiteral("total = 100"),
-                          .rect = {5400, 7560, 1215, 375}, .background = kBackground,
+                          .rect = {5400, 7560, 1215, 375}, .background = kPaleYellow,
                           .font = {QStringLiteral("MS Sans Serif"), 12}});
 
     // The frame around the sixes column.

@@ -3,6 +3,7 @@
 
 #include "board_grid.h"
 #include "controls.h"
+#include "design_style.h"
 #include "dice_board.h"
 #include "gauss_curve.h"
 #include "menu_spec.h"
@@ -16,22 +17,9 @@
 namespace kubalia {
 namespace {
 
-const QColor kWindowYellow(0xFF, 0xFF, 0xC0);
-const QColor kMagenta(0xFF, 0x00, 0xFF);
-const QColor kThrowCyan(0x80, 0xFF, 0xFF);
-const QColor kResetOrange(0xFF, 0xC0, 0x80);
-const QColor kCurveOrange(0xFF, 0x80, 0x00);
-constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
-
 const QString kWindowName = QStringLiteral("frmalea100deshisto");
 const QString kShowCurve = QStringLiteral("Afficher courbe de Gauss");
 const QString kHideCurve = QStringLiteral("Cacher courbe de Gauss");
-
-FontSpec sansSerif(double points, bool bold = false)
-{
-    return {QStringLiteral("MS Sans Serif"), points, bold};
-}
 
 // 5 rows of 20 cells; die i sits in cell i - 1, row by row.
 std::vector<QRectF> cellRects()
@@ -64,7 +52,7 @@ std::vector<MenuSpec> menus()
 
 frmalea100deshisto::frmalea100deshisto(Module1& shared, Random& rng, SixesChartMemory& memory)
     : Form(kWindowName, QStringLiteral("Lancer des dés : obtention d'un \"6\" avec 100 dés"), {11880, 8700},
-           kWindowYellow)
+           kPaleYellow)
     , shared_(shared)
     , chart_(shared, rng, memory)
 {
@@ -73,7 +61,7 @@ frmalea100deshisto::frmalea100deshisto(Module1& shared, Random& rng, SixesChartM
 
     const FontSpec tahoma{QStringLiteral("Tahoma"), 15.75};
     addLabel(c, {.name = QStringLiteral("Label2(0)"), .text = QStringLiteral("Lancer de 100 dés identiques"),
-                 .rect = {-120, 0, 12855, 435}, .background = kWindowYellow, .font = tahoma, .alignment = kCentred});
+                 .rect = {-120, 0, 12855, 435}, .background = kPaleYellow, .font = tahoma, .alignment = kCentred});
     // Designed 315 twips tall, less than a line of this font: its accents
     // were cut. It grows down to just above the die board, and is transparent
     // (the window's colour shows through) so as not to hide the descenders of
@@ -99,27 +87,27 @@ frmalea100deshisto::frmalea100deshisto(Module1& shared, Random& rng, SixesChartM
     for (std::size_t i = 0; i < std::size(throwButtons); ++i) {
         const ThrowButton& b = throwButtons[i];
         throwButtons_[i] = addButton(c, {.name = QString::fromLatin1(b.name), .text = b.text, .rect = b.rect,
-                                         .font = sansSerif(12, true), .face = kThrowCyan});
+                                         .font = sansSerif(12, true), .face = kLightCyan});
         connect(throwButtons_[i], &QPushButton::clicked, this, [this, throws = b.throws] { throwSeries(throws); });
     }
     resetButton_ = addButton(c, {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."),
                                  .rect = {10320, 2640, 855, 300}, .font = sansSerif(9.75, true),
-                                 .face = kResetOrange, .visible = false});
+                                 .face = kPeach, .visible = false});
     // A window switch to this very window: it closes and opens afresh.
     connect(resetButton_, &QPushButton::clicked, this, [] { Navigator::instance().switchTo(kWindowName); });
 
     addLabel(c, {.name = QStringLiteral("Label3"), .text = QStringLiteral("Nombre de lancers : "),
-                 .rect = {4080, 2760, 2415, 375}, .background = kWindowYellow, .font = sansSerif(12),
+                 .rect = {4080, 2760, 2415, 375}, .background = kPaleYellow, .font = sansSerif(12),
                  .alignment = kCentred});
     throwsCount_ = addLabel(c, {.name = QStringLiteral("lblNblancer"), .text = QStringLiteral("0"),
-                                .rect = {6480, 2760, 855, 375}, .background = kWindowYellow,
+                                .rect = {6480, 2760, 855, 375}, .background = kPaleYellow,
                                 .font = sansSerif(13.5)});
     lastCaption_ = addLabel(c, {.name = QStringLiteral("LblNb6DernierLancerTxt"),
                                 .text = QStringLiteral("Nombre de \"6\" lors du dernier lancer :  "),
-                                .rect = {3960, 3120, 2895, 255}, .background = kWindowYellow,
+                                .rect = {3960, 3120, 2895, 255}, .background = kPaleYellow,
                                 .font = defaultFont(), .alignment = kCentred, .visible = false});
     lastCount_ = addLabel(c, {.name = QStringLiteral("LblNb6DernierLancer"), .text = QStringLiteral("0"),
-                              .rect = {6720, 3120, 255, 255}, .background = kWindowYellow, .foreground = kMagenta,
+                              .rect = {6720, 3120, 255, 255}, .background = kPaleYellow, .foreground = kMagenta,
                               .font = sansSerif(8.25, true), .visible = false});
 
     const char* captions[][2] = {{"Label6", "Moyenne ="}, {"Label7", "Variance ="}, {"Label8", "Ecart type ="}};
@@ -127,16 +115,16 @@ frmalea100deshisto::frmalea100deshisto(Module1& shared, Random& rng, SixesChartM
     for (int i = 0; i < 3; ++i) {
         const double top = 3180 + 480 * i;
         addLabel(c, {.name = QString::fromLatin1(captions[i][0]), .text = QString::fromUtf8(captions[i][1]),
-                     .rect = {8880, top, 1695, 375}, .background = kWindowYellow, .font = sansSerif(12),
-                     .alignment = kRight});
+                     .rect = {8880, top, 1695, 375}, .background = kPaleYellow, .font = sansSerif(12),
+                     .alignment = kRightAligned});
         statistics_[static_cast<std::size_t>(i)] =
             addLabel(c, {.name = QString::fromLatin1(values[i]), .text = QStringLiteral("0"),
-                         .rect = {10830, top, 975, 375}, .background = kWindowYellow, .font = sansSerif(13.5)});
+                         .rect = {10830, top, 975, 375}, .background = kPaleYellow, .font = sansSerif(13.5)});
     }
 
     curveButton_ = addButton(c, {.name = QStringLiteral("CmdGaussCourbe"), .text = kShowCurve,
                                  .rect = {9600, 4560, 1815, 495}, .font = sansSerif(9.75, true),
-                                 .face = kCurveOrange});
+                                 .face = kOrange});
     connect(curveButton_, &QPushButton::clicked, this, &frmalea100deshisto::switchCurve);
 
     addMenus(*this, menus());

@@ -2,6 +2,7 @@
 #include "frmalea1de.h"
 
 #include "controls.h"
+#include "design_style.h"
 #include "menu_spec.h"
 #include "system_colors.h"
 
@@ -13,23 +14,11 @@
 namespace kubalia {
 namespace {
 
-const QColor kBackground(0xFF, 0xFF, 0xC0);
-const QColor kButtonYellow(0xFF, 0xFF, 0x80);
-const QColor kOrange(0xFF, 0x80, 0x00);
-const QColor kGrey(0xC0, 0xC0, 0xC0);
-const QColor kGreen(0x00, 0x80, 0x00);
-const QColor kMaroon(0x80, 0x00, 0x00);
-constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 constexpr int kTickMilliseconds = 30;
 
 QString name(const char* base, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
-}
-
-FontSpec sansSerifBold(double points)
-{
-    return {QStringLiteral("MS Sans Serif"), points, true};
 }
 
 QLineF toLine(const OneDieSegment& s)
@@ -111,7 +100,7 @@ std::vector<MenuSpec> menus()
 // Designed 11400 twips wide, but the throw counter reaches 12015: the window
 // scales this area to fit, so it has to hold every control.
 frmalea1de::frmalea1de(Module1& shared, Random& rng)
-    : Form(QStringLiteral("frmalea1de"), QStringLiteral("Lancer d'un seul dé"), {12135, 8325}, kBackground)
+    : Form(QStringLiteral("frmalea1de"), QStringLiteral("Lancer d'un seul dé"), {12135, 8325}, kPaleYellow)
     , game_(shared, rng)
 {
     buildAxes();
@@ -131,15 +120,15 @@ void frmalea1de::buildAxes()
 {
     DesignCanvas& c = canvas();
     for (int face = 0; face < 6; ++face)
-        bars_[static_cast<std::size_t>(face)] = c.addShape(name("Shape1", face), {}, kGreen, kGreen, false);
+        bars_[static_cast<std::size_t>(face)] = c.addShape(name("Shape1", face), {}, kDarkGreen, kDarkGreen, false);
     for (const LineDesign& line : kLines)
         lines_[static_cast<std::size_t>(line.index)] =
             c.addLine(name("Line1", line.index), line.twips, windowText(), line.width);
     for (const AxisLabelDesign& label : kAxisLabels)
         axisLabels_[static_cast<std::size_t>(label.index)] =
             addLabel(c, {.name = name("Label4", label.index), .text = QString::fromUtf8(label.text),
-                         .rect = label.rect, .background = kBackground,
-                         .foreground = label.maroon ? kMaroon : QColor(), .font = sansSerifBold(label.points)});
+                         .rect = label.rect, .background = kPaleYellow,
+                         .foreground = label.maroon ? kMaroon : QColor(), .font = sansSerif(label.points, true)});
 }
 
 void frmalea1de::buildControls()
@@ -147,9 +136,9 @@ void frmalea1de::buildControls()
     DesignCanvas& c = canvas();
     const FontSpec title{QStringLiteral("Tahoma"), 15.75};
     addLabel(c, {.name = QStringLiteral("Label2(0)"), .text = QStringLiteral("Lancer d'un dé"),
-                 .rect = {0, 0, 12585, 495}, .background = kBackground, .font = title, .alignment = kCentred});
+                 .rect = {0, 0, 12585, 495}, .background = kPaleYellow, .font = title, .alignment = kCentred});
     addLabel(c, {.name = QStringLiteral("Label2(1)"), .text = QStringLiteral("Quel est le résultat ?"),
-                 .rect = {0, 480, 12585, 495}, .background = kBackground, .font = title, .alignment = kCentred});
+                 .rect = {0, 480, 12585, 495}, .background = kPaleYellow, .font = title, .alignment = kCentred});
     dieFace_ = addLabel(c, {.name = QStringLiteral("Label1(0)"), .text = QStringLiteral("?"),
                             .rect = {5160, 1080, 2055, 1875}, .background = kGrey,
                             .font = {QStringLiteral("Arial"), 90}, .alignment = kCentred, .border = true});
@@ -158,20 +147,20 @@ void frmalea1de::buildControls()
     dieFace_->setIndent(0);
     throwOne_ = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
                               .rect = {9480, 1320, 1695, 495}, .font = {QStringLiteral("Arial"), 14.25, true},
-                              .face = kButtonYellow});
+                              .face = kLightYellow});
     throwTen_ = addButton(c, {.name = QStringLiteral("Command2"), .text = QStringLiteral("10 lancers rapides"),
                               .rect = {9480, 1920, 1665, 525}, .font = {QStringLiteral("Arial"), 9, true},
-                              .face = kButtonYellow});
+                              .face = kLightYellow});
     counter_ = addLabel(c, {.name = QStringLiteral("lblNbLancer"), .rect = {8880, 2520, 3135, 375},
-                            .background = kButtonYellow, .font = sansSerifBold(12), .alignment = kCentred});
+                            .background = kLightYellow, .font = sansSerif(12, true), .alignment = kCentred});
     // The focus trap for the locked window: no caption, no action, no tab
     // stop, in the window's colour. R.A.Z. stays on top of it, so the whole
     // R.A.Z. button answers the mouse.
     captureFocus_ = addButton(c, {.name = QStringLiteral("cmdCapteFocus"), .rect = {10200, 3120, 195, 195},
-                                  .face = kBackground, .visible = false});
+                                  .face = kPaleYellow, .visible = false});
     captureFocus_->setFocusPolicy(Qt::ClickFocus);
     resetButton_ = addButton(c, {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."),
-                                 .rect = {9960, 3000, 945, 405}, .font = sansSerifBold(12), .face = kOrange});
+                                 .rect = {9960, 3000, 945, 405}, .font = sansSerif(12, true), .face = kOrange});
 
     setTabOrder(resetButton_, throwOne_);
     setTabOrder(throwOne_, throwTen_);

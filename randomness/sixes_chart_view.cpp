@@ -3,17 +3,13 @@
 
 #include "controls.h"
 #include "design_canvas.h"
+#include "design_style.h"
 #include "system_colors.h"
 
 #include <QLabel>
 
 namespace kubalia {
 namespace {
-
-const QColor kBarGreen(0x00, 0x80, 0x00);
-const QColor kGaussOrange(0xFF, 0x80, 0x00);
-const QColor kGaussBlue(0x00, 0x00, 0xFF);
-const QColor kTitleColour(0x80, 0x00, 0x00);
 
 QLineF toLine(const SixesSegment& s) { return {s.x1, s.y1, s.x2, s.y2}; }
 QRectF toRect(const SixesBox& b) { return {b.left, b.top, b.width, b.height}; }
@@ -44,7 +40,7 @@ SixesChartView::SixesChartView(DesignCanvas& canvas)
 {
     for (int i = 0; i < kShapes; ++i)
         shapes_[static_cast<std::size_t>(i)] =
-            canvas.addShape(QStringLiteral("Shape1(%1)").arg(i), {}, kBarGreen, kBarGreen, false);
+            canvas.addShape(QStringLiteral("Shape1(%1)").arg(i), {}, kDarkGreen, kDarkGreen, false);
 
     const SixesAxes axes = designAxes();
     // Line1(7) and Line1(11) to Line1(13) are placed at opening.
@@ -60,7 +56,7 @@ SixesChartView::SixesChartView(DesignCanvas& canvas)
 
     for (int i = 0; i < 3; ++i)
         gaussLines_[static_cast<std::size_t>(i)] =
-            canvas.addLine(QStringLiteral("LineGauss(%1)").arg(i), {}, kGaussOrange, 2, false);
+            canvas.addLine(QStringLiteral("LineGauss(%1)").arg(i), {}, kOrange, 2, false);
 
     struct DesignedLabel {
         QString text;
@@ -85,7 +81,7 @@ SixesChartView::SixesChartView(DesignCanvas& canvas)
             // The zero of the vertical axis straddles the axis; see-through, it
             // leaves the axis whole.
             .background = i == 0 ? QColor() : canvas.background(),
-            .foreground = title ? kTitleColour : QColor(),
+            .foreground = title ? kMaroon : QColor(),
             .font = title ? titles : numbers,
             .wordWrap = title,
         });
@@ -143,7 +139,7 @@ void SixesChartView::showGauss(const GaussPlot& plot)
         gaussLines_[i]->setVisible(true);
     }
     for (const GaussPoint& point : plot.points)
-        canvas_.addPoint(QPointF(point.x, point.y), kGaussBlue);
+        canvas_.addPoint(QPointF(point.x, point.y), kBlue);
 }
 
 void SixesChartView::hideGauss()

@@ -2,6 +2,7 @@
 #include "frmDepart.h"
 
 #include "controls.h"
+#include "design_style.h"
 #include "navigator.h"
 
 #include <QLabel>
@@ -9,8 +10,6 @@
 
 namespace kubalia {
 namespace {
-
-const QColor kBackground(0xC0, 0xFF, 0xFF);
 
 struct StartButton {
     const char* name;
@@ -22,11 +21,11 @@ struct StartButton {
 } // namespace
 
 frmDepart::frmDepart()
-    : Form(QStringLiteral("frmDepart"), QStringLiteral("Bienvenue dans \"Kubalia\""), {10920, 8190}, kBackground)
+    : Form(QStringLiteral("frmDepart"), QStringLiteral("Bienvenue dans \"Kubalia\""), {10920, 8190}, kPaleCyan)
 {
     DesignCanvas& c = canvas();
     addLabel(c, {.name = QStringLiteral("Label1"), .text = QStringLiteral("Kubalia"), .rect = {0, 120, 10455, 855},
-                 .background = kBackground, .foreground = QColor(0x00, 0x00, 0x80),
+                 .background = kPaleCyan, .foreground = QColor(0x00, 0x00, 0x80),
                  .font = {QStringLiteral("Times New Roman"), 36, true},
                  .alignment = Qt::AlignHCenter | Qt::AlignTop});
 
@@ -48,7 +47,7 @@ frmDepart::frmDepart()
         made.insert(button->objectName(), button);
     }
     QLabel* picture = addPicture(c, QStringLiteral("Picture1(0)"), QStringLiteral(":/resources/start-picture.png"),
-                                 {3000, 2760, 4800, 3600}, kBackground);
+                                 {3000, 2760, 4800, 3600}, kPaleCyan);
     picture->setFocusPolicy(Qt::TabFocus);
     picture->setAccessibleName(QStringLiteral("Un lancer de dés"));
 

@@ -2,22 +2,17 @@
 #include "help_dialog.h"
 
 #include "controls.h"
+#include "design_style.h"
 
 #include <QPushButton>
 
 namespace kubalia {
-namespace {
-
-const QColor kBackground(0xC0, 0xC0, 0xC0);
-
-} // namespace
-
 HelpDialog::HelpDialog(const HelpDesign& design, QWidget* parent)
-    : CentredDialog(QString::fromLatin1(design.name), design.caption, design.client, kBackground, parent)
+    : CentredDialog(QString::fromLatin1(design.name), design.caption, design.client, kGrey, parent)
 {
     DesignCanvas& c = canvas();
     for (const HelpParagraph& p : design.paragraphs)
-        addLabel(c, {.name = QString::fromLatin1(p.name), .text = p.text, .rect = p.rect, .background = kBackground,
+        addLabel(c, {.name = QString::fromLatin1(p.name), .text = p.text, .rect = p.rect, .background = kGrey,
                      .font = {QStringLiteral("Arial"), 12}, .wordWrap = true});
     QPushButton* ok = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("OK"),
                                     .rect = {3840, design.okTop, 1695, 495}});

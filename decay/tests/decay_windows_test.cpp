@@ -131,10 +131,10 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QSize>("size");
-        for (const char* window : {"frm200des", "frm1000des", "frm1Mdes"})
+        const QStringList windows{QStringLiteral("frm200des"), QStringLiteral("frm1000des"), QStringLiteral("frm1Mdes")};
+        for (const QString& window : windows)
             for (const QSize size : {QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)})
-                QTest::addRow("%s at %dx%d", window, size.width(), size.height())
-                    << QString::fromLatin1(window) << size;
+                QTest::addRow("%s at %dx%d", qPrintable(window), size.width(), size.height()) << window << size;
     }
     void everyControlInSight()
     {

@@ -105,28 +105,12 @@ private slots:
 
         QStringList inDialogs;
         ModalCloser closer([&inDialogs](QDialog& dialog) { inDialogs << namesNotMatchingTheScreen(&dialog); });
-        const QList<QPushButton*> buttons = form->findChildren<QPushButton*>();
-        for (QPushButton* button : buttons) {
-            if (!form || Navigator::instance().current() != form)
-                break;
-            if (!button->isVisible() || !button->isEnabled())
-                continue;
-            const QString name = button->objectName();
-            QTest::mouseClick(button, Qt::LeftButton);
-            if (!form || Navigator::instance().current() != form)
-                break;
-            const QStringList after = namesNotMatchingTheScreen(form);
-            QVERIFY2(after.isEmpty(), report(QStringLiteral("after ") + name, after));
-        }
+        const FaultsAfterPress found = pressEveryButton(form, [&form] { return namesNotMatchingTheScreen(form); });
+        QVERIFY2(found.faults.isEmpty(), report(QStringLiteral("after ") + found.button, found.faults));
         QVERIFY2(inDialogs.isEmpty(), report(QStringLiteral("in a dialog"), inDialogs));
     }
 
-    void dialogs_data()
-    {
-        QTest::addColumn<QString>("dialog");
-        for (const QString& name : Navigator::instance().dialogNames())
-            QTest::addRow("%s", qPrintable(name)) << name;
-    }
+    void dialogs_data() { addDialogRows(); }
 
     void dialogs()
     {

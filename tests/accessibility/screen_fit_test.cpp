@@ -79,28 +79,12 @@ private slots:
             return; // its buttons only lead elsewhere
 
         ModalCloser closer;
-        const QList<QPushButton*> buttons = form->canvas().findChildren<QPushButton*>();
-        for (QPushButton* button : buttons) {
-            if (!form || Navigator::instance().current() != form)
-                break;
-            if (!button->isVisible() || !button->isEnabled())
-                continue;
-            const QString name = button->objectName();
-            QTest::mouseClick(button, Qt::LeftButton);
-            QTest::qWait(400); // a rolling die settles, a series ends
-            if (!form || Navigator::instance().current() != form)
-                break;
-            faults = misfits(form->canvas());
-            QVERIFY2(faults.isEmpty(), report(QStringLiteral("after ") + name, faults));
-        }
+        const FaultsAfterPress found = pressEveryButton(
+            form, [&form] { return misfits(form->canvas()); }, 400);
+        QVERIFY2(found.faults.isEmpty(), report(QStringLiteral("after ") + found.button, found.faults));
     }
 
-    void dialogs_data()
-    {
-        QTest::addColumn<QString>("dialog");
-        for (const QString& name : Navigator::instance().dialogNames())
-            QTest::addRow("%s", qPrintable(name)) << name;
-    }
+    void dialogs_data() { addDialogRows(); }
 
     void dialogs()
     {

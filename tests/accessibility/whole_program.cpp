@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -62,6 +63,36 @@ QStringList visibleState(const QWidget* window)
         state << QStringLiteral("board %1 %2").arg(board->objectName(), faces.join(u','));
     }
     return state;
+}
+
+FaultsAfterPress pressEveryButton(Form* window, const std::function<QStringList()>& faultsNow,
+                                  int settleMilliseconds)
+{
+    const QPointer<Form> form = window;
+    const auto stillShown = [&form] { return form && Navigator::instance().current() == form; };
+    const QList<QPushButton*> buttons = form->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        if (!stillShown())
+            break;
+        if (!button->isVisible() || !button->isEnabled())
+            continue;
+        const QString name = button->objectName();
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (settleMilliseconds > 0)
+            QTest::qWait(settleMilliseconds);
+        if (!stillShown())
+            break;
+        if (QStringList faults = faultsNow(); !faults.isEmpty())
+            return {name, faults};
+    }
+    return {};
+}
+
+void addDialogRows()
+{
+    QTest::addColumn<QString>("dialog");
+    for (const QString& name : Navigator::instance().dialogNames())
+        QTest::addRow("%s", qPrintable(name)) << name;
 }
 
 ModalCloser::ModalCloser(std::function<void(QDialog&)> inspect)

@@ -26,6 +26,20 @@ Form* openWindow(const QString& name);
 // and the face of every die cell, one line per control.
 QStringList visibleState(const QWidget* window);
 
+// The first faults seen after pressing each shown and enabled button of a
+// window in turn (until one leaves the window), and the button pressed.
+struct FaultsAfterPress {
+    QString button;
+    QStringList faults;
+};
+// `faultsNow` is asked after each press, once `settleMilliseconds` have run
+// (a rolling die settles, a series ends).
+FaultsAfterPress pressEveryButton(Form* window, const std::function<QStringList()>& faultsNow,
+                                  int settleMilliseconds = 0);
+
+// One data row per registered dialog, in a column "dialog".
+void addDialogRows();
+
 // Closes every modal dialog as soon as it runs, after handing it to an
 // optional inspector; remembers the names of the dialogs it closed.
 class ModalCloser : public QObject {

@@ -32,14 +32,12 @@ frmConfirm::frmConfirm(QWidget* parent)
 
 void frmConfirm::keyPressEvent(QKeyEvent* event)
 {
+    // Enter reaches here only from the text box (the buttons take it
+    // themselves), where it presses nothing, as Escape never closes.
     switch (event->key()) {
     case Qt::Key_Escape:
-        event->accept();
-        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
-            button->click();
         event->accept();
         return;
     default:

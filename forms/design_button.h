@@ -1,13 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
 #include <QPushButton>
 
 namespace kubalia {
 
-// A push button whose caption wraps onto several lines when it does not fit,
-// as the design's long study captions need. The text stays the button's own,
-// so shortcuts and screen readers see it unchanged.
+// Every push button of the program. Its caption wraps onto several lines
+// when it does not fit, as the design's long study captions need; the text
+// stays the button's own, so shortcuts and screen readers see it unchanged.
+//
+// The keyboard rules every window shares live here too:
+// - Return and keypad Enter press the focused button, as Space does.
+// - A button that its own action disables for a moment (a throw) takes the
+//   focus back when it is enabled again, if it had the focus when the action
+//   started and nothing has moved the focus on purpose since; otherwise Qt
+//   leaves the focus on the next button ("R.A.Z."), where the next Space of
+//   a presenter remote would wipe the experiment.
+// - The focused button shows a black border, whatever its face.
 class DesignButton : public QPushButton {
     Q_OBJECT
 public:
@@ -15,6 +25,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void actionStarted();
+
+    bool acting_ = false;        // between the click and the return to the event loop
+    bool focusedAtClick_ = false;
+    bool takeFocusBack_ = false; // lost the focus by being disabled during its action
+    QPointer<QWidget> heir_;     // where the focus was when the action ended
 };
 
 } // namespace kubalia

@@ -140,9 +140,12 @@ void DesignCanvas::apply(QWidget* widget, const Placement& placement)
 
 // A top-aligned text whose accents rise above the font's ascent moves down
 // by that much, where the label has room below the ink of its text.
+// A bordered label is left alone: QFrame keeps its border inside the
+// contents margins, so changing them would take the border off its sides.
 void DesignCanvas::makeRoomForAccents(QLabel& label)
 {
-    if (label.alignment() & (Qt::AlignVCenter | Qt::AlignBottom) || !label.pixmap().isNull())
+    if (label.alignment() & (Qt::AlignVCenter | Qt::AlignBottom) || !label.pixmap().isNull()
+        || label.frameWidth() > 0)
         return;
     label.setContentsMargins(0, 0, 0, 0);
     const int overshoot = accentOvershoot(label.font());
@@ -154,7 +157,7 @@ void DesignCanvas::makeRoomForAccents(QLabel& label)
     } else {
         const QFontMetrics metrics(label.font());
         const int inkBelowBaseline = std::max(0, metrics.tightBoundingRect(label.text()).bottom());
-        needed = 2 * label.frameWidth() + metrics.ascent() + inkBelowBaseline + 1;
+        needed = metrics.ascent() + inkBelowBaseline + 1;
     }
     if (label.height() - needed >= overshoot)
         label.setContentsMargins(0, overshoot, 0, 0);
@@ -179,10 +182,15 @@ void DesignCanvas::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (!points_.empty()) {
+        // A point of one design pixel is a single device pixel at 800 x 600,
+        // which a projector loses: never under two device pixels, and crisp.
+        const double width = std::max(mapper_.penWidth(1.0), 2.0 / devicePixelRatioF());
+        painter.setRenderHint(QPainter::Antialiasing, false);
         for (const Point& point : points_) {
-            painter.setPen(QPen(point.color, mapper_.penWidth(1.0), Qt::SolidLine, Qt::SquareCap));
+            painter.setPen(QPen(point.color, width, Qt::SolidLine, Qt::SquareCap));
             painter.drawPoint(mapper_.map(point.twips));
         }
+        painter.setRenderHint(QPainter::Antialiasing, true);
     }
     for (const ShapeControl* shape : shapes_) {
         if (!shape->isVisible())

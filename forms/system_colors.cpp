@@ -9,6 +9,6 @@ namespace kubalia {
 QColor buttonFace() { return QGuiApplication::palette().color(QPalette::Button); }
 QColor buttonText() { return QGuiApplication::palette().color(QPalette::ButtonText); }
 QColor windowText() { return QGuiApplication::palette().color(QPalette::WindowText); }
-QColor windowBackground() { return QGuiApplication::palette().color(QPalette::Window); }
+QColor windowBackground() { return QGuiApplication::palette().color(QPalette::Base); }
 
 } // namespace kubalia

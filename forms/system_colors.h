@@ -9,6 +9,8 @@ namespace kubalia {
 QColor buttonFace();
 QColor buttonText();
 QColor windowText();
+// The background of a window's contents, as text fields show it (white on a
+// default desktop); not the grey of dialogs and buttons.
 QColor windowBackground();
 
 } // namespace kubalia

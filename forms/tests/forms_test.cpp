@@ -1,16 +1,72 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application_setup.h"
 #include "controls.h"
+#include "dialog_form.h"
 #include "dice_board.h"
+#include "fonts.h"
 #include "form.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+#include <memory>
 
 using namespace kubalia;
+
+namespace {
+
+// A window with a throw button whose action disables it while it throws, as
+// every study window's "lancer" does, and a reset button after it in the tab
+// chain, where Qt puts the focus when "lancer" is disabled.
+struct ThrowWindow {
+    enum class Action { Synchronous, LaterByTimer, MovesFocusOnPurpose, HidesItself };
+
+    explicit ThrowWindow(Action action)
+        : form(QStringLiteral("frmTest"), QStringLiteral("Essai"), {6000, 3000}, Qt::white)
+    {
+        throwButton = addButton(form.canvas(), {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
+                                                .rect = {0, 0, 1500, 500}, .face = QColor(0xFF, 0xFF, 0x80)});
+        resetButton = addButton(form.canvas(), {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."),
+                                                .rect = {2000, 0, 1500, 500}});
+        trap = addButton(form.canvas(), {.name = QStringLiteral("cmdCapteFocus"), .rect = {4000, 0, 500, 500}});
+        QObject::connect(throwButton, &QPushButton::clicked, &form, [this, action] {
+            if (action == Action::MovesFocusOnPurpose)
+                trap->setFocus();
+            throwButton->setEnabled(false);
+            ++throws;
+            switch (action) {
+            case Action::LaterByTimer:
+                QTimer::singleShot(10, &form, [this] { throwButton->setEnabled(true); });
+                break;
+            case Action::HidesItself:
+                throwButton->hide();
+                throwButton->setEnabled(true);
+                break;
+            default:
+                throwButton->setEnabled(true);
+            }
+        });
+        form.show();
+    }
+
+    Form form;
+    QPushButton* throwButton;
+    QPushButton* resetButton;
+    QPushButton* trap;
+    int throws = 0;
+};
+
+bool isInk(QColor c)
+{
+    return c.lightness() < 96;
+}
+
+} // namespace
 
 class FormsTest : public QObject {
     Q_OBJECT
@@ -54,6 +110,184 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QImage image = button->grab().toImage();
         QCOMPARE(image.pixelColor(image.width() / 4, image.height() - 6), QColor(0xFF, 0xFF, 0x80));
+    }
+
+    // A button whose own action disables it gets the focus back when it is
+    // enabled again, unless the window moved the focus on purpose or the
+    // button is gone; Space, Return and keypad Enter press it.
+    void focusReturnsToTheButtonItsActionDisabled_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("key"); // 0: a mouse click
+        QTest::addColumn<QString>("focusAfter");
+        using A = ThrowWindow::Action;
+        const struct {
+            const char* name;
+            int key;
+        } presses[] = {{"click", 0}, {"Space", Qt::Key_Space}, {"Return", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}};
+        for (const auto& p : presses) {
+            QTest::addRow("%s, at once", p.name) << int(A::Synchronous) << p.key << "Command1";
+            QTest::addRow("%s, enabled later", p.name) << int(A::LaterByTimer) << p.key << "Command1";
+            QTest::addRow("%s, focus moved on purpose", p.name) << int(A::MovesFocusOnPurpose) << p.key
+                                                                << "cmdCapteFocus";
+        }
+        QTest::addRow("hidden by its action") << int(A::HidesItself) << int(Qt::Key_Space) << "cmdRAZ";
+    }
+    void focusReturnsToTheButtonItsActionDisabled()
+    {
+        QFETCH(int, action);
+        QFETCH(int, key);
+        QFETCH(QString, focusAfter);
+        ThrowWindow w(static_cast<ThrowWindow::Action>(action));
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        QSignalSpy resets(w.resetButton, &QPushButton::clicked);
+        w.throwButton->setFocus();
+        if (key == 0) {
+            QTest::mouseClick(w.throwButton, Qt::LeftButton);
+        } else {
+            QTest::keyClick(w.throwButton, Qt::Key(key));
+        }
+        QCOMPARE(w.throws, 1);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+        // Once the focus has settled, it stays (the end of the action moves nothing).
+        QTest::qWait(20);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+        if (focusAfter == QLatin1String("Command1") && key != 0) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            QTRY_COMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+            QCOMPARE(w.throws, 2);
+        }
+        QCOMPARE(resets.count(), 0);
+    }
+
+    // Return and keypad Enter press the focused button of a dialog too, once
+    // per press however long the key is held, and never a disabled one.
+    void enterPressesTheFocusedButton()
+    {
+        DialogForm dialog(QStringLiteral("frmTest"), QStringLiteral("Essai"), {3000, 1500}, Qt::white);
+        QPushButton* ok = addButton(dialog.canvas(), {.name = QStringLiteral("cmdOK"), .text = QStringLiteral("oui"),
+                                                      .rect = {0, 0, 1000, 500}});
+        QPushButton* no = addButton(dialog.canvas(), {.name = QStringLiteral("cmdNo"), .text = QStringLiteral("non"),
+                                                      .rect = {1500, 0, 1000, 500}});
+        QSignalSpy okPresses(ok, &QPushButton::clicked);
+        QSignalSpy noPresses(no, &QPushButton::clicked);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Return);
+        QTest::keyClick(ok, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(okPresses.count(), 2);
+        QTest::keyPress(ok, Qt::Key_Return);
+        QTest::sendKeyEvent(QTest::Press, ok, Qt::Key_Return, QString(), Qt::NoModifier);
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(ok, &repeat);
+        QTest::keyRelease(ok, Qt::Key_Return);
+        QCOMPARE(okPresses.count(), 4); // two presses, the repeat ignored
+        no->setFocus();
+        no->setEnabled(false);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QCOMPARE(noPresses.count(), 0);
+        QCOMPARE(okPresses.count(), 4);
+    }
+
+    // The focused button shows a black border, with a face colour or without
+    // (the dialogs' buttons): "oui" of a confirmation must show it has the focus.
+    void focusedButtonShowsABlackBorder_data()
+    {
+        QTest::addColumn<QColor>("face");
+        QTest::addRow("system face") << QColor();
+        QTest::addRow("yellow face") << QColor(0xFF, 0xFF, 0x80);
+    }
+    void focusedButtonShowsABlackBorder()
+    {
+        QFETCH(QColor, face);
+        DialogForm dialog(QStringLiteral("frmTest"), QStringLiteral("Essai"), {3000, 1500}, Qt::white);
+        QPushButton* button = addButton(dialog.canvas(), {.name = QStringLiteral("cmdOK"), .text = QStringLiteral("oui"),
+                                                          .rect = {0, 0, 1500, 600}, .face = face});
+        addButton(dialog.canvas(), {.name = QStringLiteral("cmdNo"), .text = QStringLiteral("non"),
+                                    .rect = {1500, 0, 1500, 600}});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        button->setFocus();
+        QVERIFY(button->hasFocus());
+        const QImage image = button->grab().toImage();
+        const int w = image.width();
+        const int h = image.height();
+        for (const QPoint at : {QPoint(w / 2, 0), QPoint(w / 2, 1), QPoint(w / 2, h - 1), QPoint(w / 2, h - 2),
+                                QPoint(0, h / 2), QPoint(1, h / 2), QPoint(w - 1, h / 2), QPoint(w - 2, h / 2)})
+            QVERIFY2(image.pixelColor(at) == QColor(Qt::black),
+                     qPrintable(QStringLiteral("%1,%2 is %3").arg(at.x()).arg(at.y()).arg(image.pixelColor(at).name())));
+    }
+
+    // A bordered label shows its border on all four sides, whatever its font
+    // and alignment, at design size and larger.
+    void borderedLabelHasFourSides_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<bool>("wordWrap");
+        QTest::addRow("bold sans, wrapped") << "MS Sans Serif" << 12.0 << int(Qt::AlignLeft | Qt::AlignTop) << true;
+        QTest::addRow("large digits, centred") << "Arial" << 90.0 << int(Qt::AlignHCenter | Qt::AlignTop) << false;
+        QTest::addRow("serif, centred") << "Times New Roman" << 24.0 << int(Qt::AlignHCenter | Qt::AlignTop) << false;
+    }
+    void borderedLabelHasFourSides()
+    {
+        QFETCH(QString, family);
+        QFETCH(double, points);
+        const FontSpec font{family, points, true};
+        QFETCH(int, alignment);
+        QFETCH(bool, wordWrap);
+        Form form(QStringLiteral("frmTest"), QStringLiteral("Essai"), {6000, 6000}, Qt::white);
+        QLabel* label = addLabel(form.canvas(), {.name = QStringLiteral("Label1"), .text = QStringLiteral("É 6"),
+                                                 .rect = {300, 300, 5000, 5000}, .background = QColor(0xFF, 0xFF, 0xC0),
+                                                 .font = font, .alignment = Qt::Alignment(alignment),
+                                                 .wordWrap = wordWrap, .border = true});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (const QSize size : {TwipMapper::designPixels({6000, 6000}), QSize(900, 900)}) {
+            form.canvas().resize(size);
+            const QImage image = label->grab().toImage();
+            const int w = image.width();
+            const int h = image.height();
+            QVERIFY2(isInk(image.pixelColor(w / 4, 0)), "top");
+            QVERIFY2(isInk(image.pixelColor(w / 4, h - 1)), "bottom");
+            QVERIFY2(isInk(image.pixelColor(0, h * 3 / 4)), "left");
+            QVERIFY2(isInk(image.pixelColor(w - 1, h * 3 / 4)), "right");
+        }
+    }
+
+    // A plotted point is at least two device pixels wide and high at any
+    // size, so that a curve drawn point by point stays visible on a projector.
+    void pointsAreAtLeastTwoPixelsWide_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addRow("800 x 600, design size") << 1.0;
+        QTest::addRow("a little larger") << 1.3;
+        QTest::addRow("projector") << 1.9;
+        QTest::addRow("three times") << 3.0;
+    }
+    void pointsAreAtLeastTwoPixelsWide()
+    {
+        QFETCH(double, scale);
+        Form form(QStringLiteral("frmTest"), QStringLiteral("Essai"), {1500, 1500}, Qt::white);
+        form.canvas().addPoint({750, 750}, Qt::blue);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QSize design = TwipMapper::designPixels({1500, 1500});
+        form.canvas().resize(qRound(design.width() * scale), qRound(design.height() * scale));
+        const QImage image = form.canvas().grab().toImage();
+        int blue = 0;
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == QColor(Qt::blue)) {
+                    ++blue;
+                    box |= QRect(x, y, 1, 1);
+                }
+        QVERIFY2(box.width() >= 2 && box.height() >= 2,
+                 qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
+        QCOMPARE(blue, box.width() * box.height());
     }
 
     void lineControlsAreFoundByName()

@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 using namespace kubalia;
 
 namespace {
@@ -77,6 +79,21 @@ const TabOrderCase kTabOrders[] = {
      {"cmdLancer", "Picture1(0)", "cmdfin", "cmdinfo", "cmdApropos", "Command1", "Command2"}},
     {"frmalea1de", false, "Command1", {"Command1", "Command2", "cmdRAZ"}},
     {"frmConfirm", true, nullptr, {"cmdOK", "cmdNo", "Text1"}},
+};
+
+// A window whose throw button disables itself while it throws; the next
+// button in the tab chain is the one that resets the experiment.
+struct ThrowButtonCase {
+    const char* window;
+    const char* throwButton;
+    const char* resetButton;
+};
+
+const ThrowButtonCase kThrowButtons[] = {
+    {"frm200des", "Command1", "cmdRAZ"},       {"frm1000des", "Command1", "cmdRAZ"},
+    {"frm1Mdes", "Command1", "cmdRAZ"},        {"frm1Mdesdivers", "Command1", "cmdRAZ"},
+    {"frmalea100des", "Command1", nullptr},    {"frmalea100deshisto", "Command1", "cmdRAZ"},
+    {"frmalea100deshisto", "Command2", "cmdRAZ"},
 };
 
 } // namespace
@@ -186,16 +203,58 @@ private slots:
         QCOMPARE(triggered.count(), 1);
     }
 
+    // The throw button keeps the focus through its throw, however pressed:
+    // the next Space (a presenter remote's button) throws again, never resets.
+    void throwButtonKeepsTheFocus_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("press");
+        for (int i = 0; i < static_cast<int>(std::size(kThrowButtons)); ++i) {
+            const ThrowButtonCase& c = kThrowButtons[i];
+            for (const char* press : {"click", "Space", "Return", "Enter"})
+                QTest::addRow("%s %s, %s", c.window, c.throwButton, press) << i << QString::fromLatin1(press);
+        }
+    }
+    void throwButtonKeepsTheFocus()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, press);
+        const ThrowButtonCase& c = kThrowButtons[index];
+        ModalCloser closer; // a reset's confirmation would show here
+        QPointer<Form> form = openWindow(QString::fromLatin1(c.window));
+        QVERIFY(form);
+        auto* throwButton = form->findChild<QPushButton*>(QString::fromLatin1(c.throwButton));
+        QVERIFY(throwButton);
+        QSignalSpy throws(throwButton, &QPushButton::clicked);
+        std::unique_ptr<QSignalSpy> resets;
+        if (c.resetButton)
+            resets = std::make_unique<QSignalSpy>(form->findChild<QPushButton*>(QString::fromLatin1(c.resetButton)),
+                                                  &QPushButton::clicked);
+
+        if (press == QLatin1String("click")) {
+            QTest::mouseClick(throwButton, Qt::LeftButton);
+        } else {
+            throwButton->setFocus();
+            const Qt::Key key = press == QLatin1String("Space")    ? Qt::Key_Space
+                                : press == QLatin1String("Return") ? Qt::Key_Return
+                                                                   : Qt::Key_Enter;
+            for (int i = 0; i < 2; ++i) {
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.data(), key);
+                QCOMPARE(focusName(), throwButton->objectName());
+            }
+        }
+        QCOMPARE(focusName(), throwButton->objectName());
+        QCOMPARE(throws.count(), press == QLatin1String("click") ? 1 : 2);
+        if (resets)
+            QCOMPARE(resets->count(), 0);
+        QVERIFY(closer.closed().isEmpty());
+    }
+
     void tabOrder_data()
     {
         QTest::addColumn<int>("index");
         for (int i = 0; i < static_cast<int>(std::size(kTabOrders)); ++i) {
-            const TabOrderCase& c = kTabOrders[i];
-            const QString name = QString::fromLatin1(c.window);
-            const bool registered = c.dialog ? Navigator::instance().hasDialog(name)
-                                             : Navigator::instance().hasWindow(name);
-            if (registered)
-                QTest::addRow("%s", c.window) << i;
+            QTest::addRow("%s", kTabOrders[i].window) << i;
         }
     }
 
@@ -205,6 +264,8 @@ private slots:
         QFETCH(int, index);
         const TabOrderCase& c = kTabOrders[index];
         const QString name = QString::fromLatin1(c.window);
+        // A window dropped from the registrations fails here, never skips.
+        QVERIFY(c.dialog ? Navigator::instance().hasDialog(name) : Navigator::instance().hasWindow(name));
         QStringList expected = c.order;
         expected << c.order.first();
         if (c.dialog) {

@@ -22,10 +22,16 @@ constexpr std::array kDesktopSettings{
     DesktopSettings{"LXQt", "lxqt-config-monitor", ""},
     DesktopSettings{"MATE", "mate-display-properties", ""},
     DesktopSettings{"X-Cinnamon", "cinnamon-settings", "display"},
+    DesktopSettings{"LXDE", "lxrandr", ""},
+    // No desktop's own: the screen layout editor of bare window managers and
+    // Raspberry Pi OS, last resort on any desktop.
+    DesktopSettings{"", "arandr", ""},
 };
 
 bool listsDesktop(std::string_view desktops, std::string_view desktop)
 {
+    if (desktop.empty())
+        return false;
     while (!desktops.empty()) {
         const std::size_t colon = desktops.find(':');
         if (desktops.substr(0, colon) == desktop)

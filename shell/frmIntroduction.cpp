@@ -6,16 +6,18 @@
 #include "display_settings_launcher.h"
 #include "system_colors.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 
 namespace kubalia {
 
-frmIntroduction::frmIntroduction(QWidget* parent, std::function<void()> openDisplaySettings)
+frmIntroduction::frmIntroduction(QWidget* parent, DisplaySettingsOpener openDisplaySettings)
     : DialogForm(QStringLiteral("frmIntroduction"), QStringLiteral("Informations de départ"), {10185, 7185},
                  QColor(0xC0, 0xFF, 0xC0), parent)
-    , openDisplaySettings_(openDisplaySettings ? std::move(openDisplaySettings) : [] { launchDisplaySettings(); })
+    , openDisplaySettings_(openDisplaySettings ? std::move(openDisplaySettings) : [] { return launchDisplaySettings(); })
 {
     DesignCanvas& c = canvas();
     QLabel* label1 = addLabel(c, {.name = QStringLiteral("Label1"),
@@ -28,13 +30,18 @@ frmIntroduction::frmIntroduction(QWidget* parent, std::function<void()> openDisp
 
     picture_ = addPicture(c, QStringLiteral("Picture1"), QStringLiteral(":/resources/display-settings.png"),
                           {8730, 4500, 645, 645}, buttonFace());
-    picture_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    showPictureFocus(false);
     picture_->setAccessibleName(QStringLiteral("Réglages de l'affichage"));
+    // The text beside it says to click it: from the keyboard too.
+    picture_->setFocusPolicy(Qt::StrongFocus);
     picture_->installEventFilter(this);
 
     QPushButton* ok = addButton(c, {.name = QStringLiteral("cmdOK"), .text = QStringLiteral("O.K."),
                                     .rect = {4050, 6000, 1905, 735}, .font = {QStringLiteral("MS Sans Serif"), 18}});
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    // The window opens on "O.K."; Tab goes on to the picture.
+    setTabOrder(ok, picture_);
+    ok->setFocus();
 
     const IntroductionTexts texts = introductionTexts();
     setLabelText(label1, QString::fromStdString(texts.label1));
@@ -43,14 +50,61 @@ frmIntroduction::frmIntroduction(QWidget* parent, std::function<void()> openDisp
 
 bool frmIntroduction::eventFilter(QObject* watched, QEvent* event)
 {
-    // A click is a left-button release over the picture; the window stays open
-    // and shows nothing of its own whatever the settings program does.
-    if (watched == picture_ && event->type() == QEvent::MouseButtonRelease) {
+    if (watched != picture_)
+        return DialogForm::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
+        // A click is a left-button release over the picture.
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && picture_->rect().contains(mouse->position().toPoint()))
-            openDisplaySettings_();
+            pressPicture();
+        break;
+    }
+    case QEvent::KeyPress: {
+        // Space, Return and keypad Enter press it, as they press a button.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (!key->isAutoRepeat())
+                pressPicture();
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        showPictureFocus(event->type() == QEvent::FocusIn);
+        break;
+    default:
+        break;
     }
     return DialogForm::eventFilter(watched, event);
+}
+
+void frmIntroduction::pressPicture()
+{
+    // The window stays open whatever the settings program does; only when
+    // there is none does it say so, rather than do nothing.
+    if (openDisplaySettings_())
+        return;
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Réglages de l'affichage"),
+                    QStringLiteral("Aucun programme de réglage de l'affichage n'a été trouvé sur cet ordinateur.\n"
+                                   "Réglez l'écran depuis les paramètres du bureau."),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("msgNoDisplaySettings"));
+    box.exec();
+}
+
+void frmIntroduction::showPictureFocus(bool focused)
+{
+    // The sunken panel of the design; with the focus, the black border the
+    // focused buttons show.
+    if (focused) {
+        picture_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        picture_->setLineWidth(2);
+    } else {
+        picture_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        picture_->setLineWidth(2);
+    }
 }
 
 } // namespace kubalia

@@ -14,15 +14,21 @@ namespace kubalia {
 class frmIntroduction : public DialogForm {
     Q_OBJECT
 public:
-    // `openDisplaySettings` runs on a click on the picture (tests give their own).
-    explicit frmIntroduction(QWidget* parent = nullptr, std::function<void()> openDisplaySettings = {});
+    // Starts the display settings; false when there is nothing to start.
+    using DisplaySettingsOpener = std::function<bool()>;
+
+    // `openDisplaySettings` runs when the picture is pressed (tests give their own).
+    explicit frmIntroduction(QWidget* parent = nullptr, DisplaySettingsOpener openDisplaySettings = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void pressPicture();
+    void showPictureFocus(bool focused);
+
     QLabel* picture_;
-    std::function<void()> openDisplaySettings_;
+    DisplaySettingsOpener openDisplaySettings_;
 };
 
 } // namespace kubalia

@@ -23,9 +23,12 @@ const LaunchCommand kGnome{"gnome-control-center", {"display"}};
 const LaunchCommand kKde{"systemsettings", {"kcm_kscreen"}};
 const LaunchCommand kXfce{"xfce4-display-settings", {}};
 const LaunchCommand kCinnamon{"cinnamon-settings", {"display"}};
+const LaunchCommand kLxde{"lxrandr", {}};
+const LaunchCommand kArandr{"arandr", {}};
 
 const std::set<std::string> kEveryTool{"gnome-control-center", "systemsettings", "xfce4-display-settings",
-                                       "lxqt-config-monitor", "mate-display-properties", "cinnamon-settings"};
+                                       "lxqt-config-monitor", "mate-display-properties", "cinnamon-settings",
+                                       "lxrandr", "arandr"};
 
 class DisplaySettingsCommandTest : public testing::TestWithParam<Case> {};
 
@@ -60,6 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"no desktop named", Platform::FreeDesktop, "", kEveryTool, kGnome},
         Case{"a name inside another does not count", Platform::FreeDesktop, "XFCEX:X-XFCE",
              {"systemsettings", "xfce4-display-settings"}, kKde},
+        Case{"lxde", Platform::FreeDesktop, "LXDE", kEveryTool, kLxde},
+        Case{"raspberry pi os with lxrandr", Platform::FreeDesktop, "LXDE-pi", {"lxrandr", "arandr"}, kLxde},
+        Case{"bare window manager with arandr", Platform::FreeDesktop, "", {"arandr"}, kArandr},
+        Case{"lxde without lxrandr takes arandr", Platform::FreeDesktop, "LXDE", {"arandr"}, kArandr},
+        Case{"arandr comes after every desktop's own", Platform::FreeDesktop, "Pantheon",
+             {"arandr", "xfce4-display-settings"}, kXfce},
+        Case{"an empty desktop name does not pick arandr first", Platform::FreeDesktop, "GNOME:",
+             {"arandr", "gnome-control-center"}, kGnome},
         Case{"nothing installed", Platform::FreeDesktop, "GNOME", {}, std::nullopt}),
     [](const testing::TestParamInfo<Case>& info) {
         std::string name = info.param.name;

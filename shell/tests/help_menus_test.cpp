@@ -57,8 +57,8 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, dialog);
         Navigator& nav = Navigator::instance();
-        if (!nav.hasWindow(window))
-            QSKIP("this study window is not part of the program yet");
+        // A study window dropped from the registrations fails here, never skips.
+        QVERIFY2(nav.hasWindow(window), qPrintable(window + QStringLiteral(" is not registered")));
 
         Form* study = nav.switchTo(window);
         QVERIFY(QTest::qWaitForWindowExposed(study));

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -79,7 +80,7 @@ QPushButton* okButton(const QWidget* dialog)
 DialogFactory factoryFor(const QString& name)
 {
     if (name == QLatin1String("frmIntroduction"))
-        return [] { return new frmIntroduction(nullptr, [] {}); };
+        return [] { return new frmIntroduction(nullptr, [] { return true; }); };
     if (name == QLatin1String("frmApropos"))
         return [] { return new frmApropos; };
     if (name == QLatin1String("frmAide"))
@@ -389,20 +390,45 @@ private slots:
         });
     }
 
+    // A left click, or Tab to the picture and Space or Enter, opens the
+    // display settings; the window stays open.
+    void pictureOpensDisplaySettingsAndStaysOpen_data()
+    {
+        QTest::addColumn<QList<int>>("keys"); // empty: a left click
+        QTest::addRow("click") << QList<int>{};
+        QTest::addRow("Tab, Space") << QList<int>{Qt::Key_Tab, Qt::Key_Space};
+        QTest::addRow("Tab, Return") << QList<int>{Qt::Key_Tab, Qt::Key_Return};
+        QTest::addRow("Tab, keypad Enter") << QList<int>{Qt::Key_Tab, Qt::Key_Enter};
+    }
     void pictureOpensDisplaySettingsAndStaysOpen()
     {
+        QFETCH(QList<int>, keys);
         int launches = 0;
-        frmIntroduction dialog(start(), [&launches] { ++launches; });
+        frmIntroduction dialog(start(), [&launches] {
+            ++launches;
+            return true;
+        });
         dialog.setModal(true);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         auto* picture = dialog.findChild<QLabel*>(QStringLiteral("Picture1"));
         QVERIFY(picture && !picture->pixmap().isNull());
         QCOMPARE(picture->pixmap().size(), QSize(40, 40));
 
-        QTest::mouseClick(picture, Qt::RightButton);
-        QCOMPARE(launches, 0);
-        QTest::mouseClick(picture, Qt::LeftButton);
+        if (keys.isEmpty()) {
+            QTest::mouseClick(picture, Qt::RightButton);
+            QCOMPARE(launches, 0);
+            QTest::mouseClick(picture, Qt::LeftButton);
+        } else {
+            // The window opens on "O.K."; Tab goes on to the picture.
+            dialog.activateWindow();
+            QTRY_COMPARE(QApplication::focusWidget(), okButton(&dialog));
+            for (int key : keys)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            QCOMPARE(QApplication::focusWidget(), picture);
+            // With the focus, the picture shows the focused buttons' black border.
+            QCOMPARE(picture->grab().toImage().pixelColor(0, picture->height() / 2), QColor(Qt::black));
+        }
         QCOMPARE(launches, 1);
         QVERIFY(dialog.isVisible());
         QCOMPARE(QApplication::activeModalWidget(), &dialog);
@@ -410,6 +436,61 @@ private slots:
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // With no settings program to start, a short message over the window says
+    // so; closing it leaves the window open.
+    void pictureSaysWhenNoSettingsProgramIsInstalled()
+    {
+        frmIntroduction dialog(start(), [] { return false; });
+        dialog.setModal(true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QString title;
+        QString text;
+        QWidget* over = nullptr;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                text = box->text();
+                over = box->parentWidget();
+                box->accept();
+            }
+        });
+        QTest::mouseClick(dialog.findChild<QLabel*>(QStringLiteral("Picture1")), Qt::LeftButton);
+        QCOMPARE(title, QStringLiteral("Réglages de l'affichage"));
+        QVERIFY2(text.startsWith(QStringLiteral("Aucun programme de réglage de l'affichage")), qPrintable(text));
+        QCOMPARE(over, &dialog);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), &dialog);
+        dialog.accept();
+    }
+
+    // The title's border shows on all four sides, and the two address boxes
+    // have the background of text fields, not the dialog grey.
+    void aboutBordersAndBoxColours()
+    {
+        frmApropos dialog(start());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* title = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
+        QVERIFY(title);
+        const QImage image = title->grab().toImage();
+        const int w = image.width();
+        const int h = image.height();
+        const QColor ink = title->palette().color(QPalette::WindowText);
+        QCOMPARE(image.pixelColor(w / 2, 0), ink);     // top
+        QCOMPARE(image.pixelColor(w / 2, h - 1), ink); // bottom
+        QCOMPARE(image.pixelColor(0, h / 2), ink);     // left
+        QCOMPARE(image.pixelColor(w - 1, h / 2), ink); // right
+        for (const char* box : {"Label4", "Label3"}) {
+            auto* label = dialog.findChild<QLabel*>(QString::fromLatin1(box));
+            QVERIFY(label);
+            QCOMPARE(label->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Base));
+            const QImage shown = label->grab().toImage();
+            QCOMPARE(shown.pixelColor(shown.width() - 2, shown.height() - 2),
+                     QApplication::palette().color(QPalette::Base));
+        }
     }
 
     void titleBarCloseEndsEachDialog_data() { addDialogRows(); }

@@ -105,6 +105,7 @@ void frm1Mdes::reset()
     setLabelText(leftCount_, countText(game_.diceLeft()));
     lastCaption_->hide();
     lastCount_->hide();
+    setLabelText(lastCount_, QString()); // as the window opens, when "oui" resets it in place
     throwsCaption_->hide();
     throwsCount_->hide();
     setLabelText(beforeCount_, countText(game_.diceLeft()));
@@ -153,11 +154,14 @@ void frm1Mdes::throwDice()
 
 void frm1Mdes::askReset()
 {
-    // "oui" closes this window (it is deleted once control is back in the
-    // event loop) and opens a fresh one; nothing here touches it afterwards.
-    Navigator& navigator = Navigator::instance();
-    if (navigator.showDialog(QStringLiteral("frmConfirm"), this) == QDialog::Accepted)
-        navigator.switchTo(QStringLiteral("frm1Mdes"));
+    // "oui" starts a fresh game in this very window, which keeps its place and
+    // its state (maximised, full screen): closing it and opening another would
+    // show the desktop for a frame and drop full screen.
+    if (Navigator::instance().showDialog(QStringLiteral("frmConfirm"), this) != QDialog::Accepted)
+        return;
+    reset();
+    // The focus goes where a window opened afresh puts it, not back to "R.A.Z.".
+    throwButton_->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace kubalia

@@ -15,7 +15,7 @@ namespace kubalia {
 // The million-dice decay window: no board, the dice live in the die array
 // only. Each "lancer" shows the throw number, the dice before the throw, the
 // sixes of the throw and the subtraction "a - b = c"; markers up to throw 54;
-// at most 100 throws. "R.A.Z." asks first, and "oui" gives a fresh window.
+// at most 100 throws. "R.A.Z." asks first, and "oui" starts afresh in place.
 class frm1Mdes : public Form {
     Q_OBJECT
 public:
@@ -34,7 +34,7 @@ public:
     void reset();
     // "lancer": one throw of every die in play.
     void throwDice();
-    // "R.A.Z.": the confirmation; "oui" replaces this window by a fresh one.
+    // "R.A.Z.": the confirmation; "oui" resets this window as if just opened.
     void askReset();
 
 private:

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -254,14 +256,49 @@ private slots:
         answerConfirmation(QStringLiteral("cmdOK"));
         QTest::mouseClick(button("cmdRAZ"), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(stopped.isNull());
-        QVERIFY(window());
+        QCOMPARE(window(), stopped.data()); // the same window, started afresh
         QVERIFY(window()->isMaximized());
         QCOMPARE(shownControls(), kFresh);
         QCOMPARE(text("lblNbAvant"), QStringLiteral("1000000"));
         QCOMPARE(visibleMarkers(), 2);
         QCOMPARE(shared_.NbLancer, 0);
         QVERIFY(button("Command1")->isEnabled());
+        throwOnce();
+        QCOMPARE(text("lblNbLancer"), QStringLiteral("1"));
+    }
+
+    // "oui" starts afresh in the open window: it keeps full screen and its
+    // place, and nothing of the old game is left, down to the focus, which is
+    // where a window opened afresh puts it (not on "R.A.Z.").
+    void ouiResetsInPlace()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        const QStringList fresh = snapshot();
+        QWidget* freshFocus = QApplication::focusWidget();
+        QCOMPARE(freshFocus, button("Command1"));
+        QTest::keyClick(window(), Qt::Key_F11);
+        QTRY_VERIFY(window()->isFullScreen());
+        QTRY_COMPARE(window()->geometry(), window()->screen()->geometry());
+        for (int t = 0; t < 5; ++t)
+            throwOnce();
+        QPointer<frm1Mdes> before = window();
+        const QRect place = window()->geometry();
+        QSignalSpy switched(&nav(), &Navigator::switched);
+
+        answerConfirmation(QStringLiteral("cmdOK"));
+        button("cmdRAZ")->setFocus();
+        QTest::keyClick(button("cmdRAZ"), Qt::Key_Space);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(window(), before.data());
+        QCOMPARE(switched.count(), 0);
+        QVERIFY(window()->isFullScreen());
+        QCOMPARE(window()->geometry(), place);
+        // Everything shown, and the shared counters but the last throw's sixes,
+        // which a window opened afresh inherits too and shows nowhere.
+        QCOMPARE(snapshot().mid(0, fresh.size() - 1), fresh.mid(0, fresh.size() - 1));
+        QCOMPARE(shared_.NbLancer, 0);
+        QCOMPARE(shared_.Nb6, 0);
+        QCOMPARE(window()->focusWidget(), freshFocus);
         throwOnce();
         QCOMPARE(text("lblNbLancer"), QStringLiteral("1"));
     }

@@ -30,6 +30,10 @@ SixesChartLayout layOutSixesChart(const SixesAxes& axes, const SixesChart& chart
     const double labelLeft = axes.verticalAxis.x1 - 860;
     layout.fullScaleLabel = {labelLeft, a.yRepere - 240.0};
     layout.halfScaleLabel = {labelLeft, a.yOrigine - ySpan / 2 - 240};
+    // The count 0 stands level with the horizontal axis, as the other counts
+    // stand level with their ticks; designed 900 twips higher, it read as a
+    // count of 8 to 100 depending on the scale.
+    layout.zeroCountLabel = {axes.verticalAxis.x1 - 420, a.yOrigine - 240.0};
 
     const int classes[] = {40, 10, 20, 30, 0};
     for (std::size_t i = 0; i < layout.classLabels.size(); ++i)

@@ -24,6 +24,7 @@ struct SixesChartLayout {
     std::array<SixesSegment, 3> classTicks; // Line1(11), Line1(12), Line1(13): classes 30, 20, 10
     SixesPoint fullScaleLabel;              // Label4(1)
     SixesPoint halfScaleLabel;              // Label4(2)
+    SixesPoint zeroCountLabel;              // Label4(0)
     std::array<SixesPoint, 5> classLabels;  // Label4(5) to Label4(9): classes 40, 10, 20, 30 and 0
 };
 

@@ -78,8 +78,8 @@ SixesChartView::SixesChartView(DesignCanvas& canvas)
             .name = QStringLiteral("Label4(%1)").arg(i),
             .text = designedLabel.text,
             .rect = designedLabel.rect,
-            // The zero of the vertical axis straddles the axis; see-through, it
-            // leaves the axis whole.
+            // The zero of the vertical axis straddles both axes; see-through,
+            // it leaves them whole.
             .background = i == 0 ? QColor() : canvas.background(),
             .foreground = title ? kMaroon : QColor(),
             .font = title ? titles : numbers,
@@ -95,6 +95,7 @@ void SixesChartView::setUp(const SixesChartLayout& layout, const SixesChart& cha
         lines_[11 + i]->setLine(toLine(layout.classTicks[i]));
     canvas_.moveTwips(labels_[1], {layout.fullScaleLabel.x, layout.fullScaleLabel.y});
     canvas_.moveTwips(labels_[2], {layout.halfScaleLabel.x, layout.halfScaleLabel.y});
+    canvas_.moveTwips(labels_[0], {layout.zeroCountLabel.x, layout.zeroCountLabel.y});
     for (std::size_t i = 0; i < layout.classLabels.size(); ++i)
         canvas_.moveTwips(labels_[5 + i], {layout.classLabels[i].x, layout.classLabels[i].y});
     setLabelText(labels_[3], kSixesTitle + kTitleEnding);

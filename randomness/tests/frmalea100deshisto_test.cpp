@@ -221,7 +221,7 @@ private slots:
         QTest::addRow("variance") << "lblvariance" << "0" << QRectF(10830, 3660, 975, 375);
         QTest::addRow("deviation") << "lblecarttype" << "0" << QRectF(10830, 4140, 975, 375);
         QTest::addRow("curve") << "CmdGaussCourbe" << "Afficher courbe de Gauss" << QRectF(9600, 4560, 1815, 495);
-        QTest::addRow("zero of counts") << "Label4(0)" << "0" << QRectF(540, 7260, 495, 375);
+        QTest::addRow("zero of counts, level with its axis") << "Label4(0)" << "0" << QRectF(540, 7920, 495, 375);
         QTest::addRow("full scale") << "Label4(1)" << "40" << QRectF(100, 4320, 555, 375);
         QTest::addRow("class 10") << "Label4(6)" << "10" << QRectF(3050, 8280, 495, 375);
         QTest::addRow("class 0") << "Label4(9)" << "0" << QRectF(740, 8280, 495, 375);

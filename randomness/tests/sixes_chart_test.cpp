@@ -263,6 +263,9 @@ TEST_F(SixesChartTest, OpeningLaysOutTicksAndLabelsFromTheAxes)
     EXPECT_EQ(layout.classTicks[2], (SixesSegment{3270, 8040, 3270, 8220}));
     EXPECT_EQ(layout.fullScaleLabel, (SixesPoint{100, 4320}));
     EXPECT_EQ(layout.halfScaleLabel, (SixesPoint{100, 6120}));
+    // Each count stands as high above its line as the others: 0 on the axis.
+    EXPECT_EQ(layout.zeroCountLabel, (SixesPoint{540, 7920}));
+    EXPECT_EQ(kAxes.horizontalAxis.y1 - layout.zeroCountLabel.y, kAxes.fullScaleTick.y1 - layout.fullScaleLabel.y);
     const SixesPoint classLabels[] = {{9980, 8280}, {3050, 8280}, {5360, 8280}, {7670, 8280}, {740, 8280}};
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_EQ(layout.classLabels[i], classLabels[i]) << "Label4(" << i + 5 << ")";

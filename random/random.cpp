@@ -89,6 +89,8 @@ void Random::seed(std::uint64_t seedValue)
         word = splitmix64(x);
     repairZeroLanes(state_.data());
     position_ = kBlock;
+    // A seed gives one state: no re-seed made before it may count after it.
+    reseeds_ = 0;
 }
 
 void Random::reseedFromClock()

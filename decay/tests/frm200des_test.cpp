@@ -53,6 +53,9 @@ private slots:
     void initTestCase() { setUpApplication(*qApp); }
     void init()
     {
+        // A fixed seed and clock: every run plays the same games, whatever ran before.
+        rng_.seed(2);
+        rng_.setClock([] { return std::uint64_t{1'700'000'000}; });
         shared_ = {};
         window_ = std::make_unique<frm200des>(shared_, rng_);
         window_->show();
@@ -111,10 +114,10 @@ private slots:
         QCOMPARE(text("lblNbRest"), QStringLiteral("0"));
         QCOMPARE(text("lblNb6"), QStringLiteral("200"));
         QCOMPARE(visibleMarkers(), 2 * (std::min(throws, 42) + 1));
-        // The last marker lies on the horizontal axis.
-        const int last = std::min(throws, 42);
-        if (throws <= 42)
-            QCOMPARE(window_->chart().markers().member(2 * last + 1)->y1(), 7500.0);
+        // The last marker lies on the horizontal axis (this seed's game is
+        // over after 28 throws, within the 42 that get a marker).
+        QVERIFY2(throws <= 42, qPrintable(QString::number(throws)));
+        QCOMPARE(window_->chart().markers().member(2 * throws + 1)->y1(), 7500.0);
 
         QTest::mouseClick(button("cmdRAZ"), Qt::LeftButton);
         verifyFresh();
@@ -125,7 +128,6 @@ private slots:
         // Search deterministically for a game that lasts past throw 43.
         for (std::uint64_t seed = 1; seed < 500; ++seed) {
             rng_.seed(seed);
-            rng_.setClock([] { return std::uint64_t{42}; });
             QTest::mouseClick(button("cmdRAZ"), Qt::LeftButton);
             while (shown("Command1") && shared_.NbLancer < 42)
                 throwOnce();
@@ -137,7 +139,6 @@ private slots:
             throwOnce(); // throw 43 is still thrown and counted, with no marker
             QCOMPARE(text("lblNbLancer"), QStringLiteral("43"));
             QCOMPARE(visibleMarkers(), 2 * 43);
-            rng_.setClock({});
             return;
         }
         QFAIL("no game lasted 43 throws");

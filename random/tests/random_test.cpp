@@ -120,3 +120,20 @@ TEST(Random, SeedGivesReproducibleSequence)
     for (int i = 0; i < 50; ++i)
         ASSERT_EQ(a.nextFace(6), b.nextFace(6));
 }
+
+// A generator seeded again re-seeds as a fresh one does, whatever it did
+// before: a test that seeds a shared generator does not depend on earlier tests.
+TEST(Random, SeedForgetsEarlierReseeds)
+{
+    const auto clock = [] { return std::uint64_t{424242}; };
+    Random used(1), fresh(2026);
+    used.setClock(clock);
+    fresh.setClock(clock);
+    for (int i = 0; i < 3; ++i)
+        used.reseedFromClock();
+    used.seed(2026);
+    used.reseedFromClock();
+    fresh.reseedFromClock();
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(used.nextBits(), fresh.nextBits()) << i;
+}

@@ -1,18 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dice_population.h"
 
+#include "simd_x86.h"
+
 #include <algorithm>
 #include <array>
 #include <cassert>
-
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-// GCC 12 takes the intrinsics' deliberately undefined vectors for uninitialised ones.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <immintrin.h>
-#pragma GCC diagnostic pop
-#define KUBALIA_X86_PATHS 1
-#endif
 
 namespace kubalia {
 namespace {
@@ -38,18 +31,38 @@ constexpr int kListShare = 8;
 //    thrown[0, len), and keeps in `out` (at or before `in`) those still in
 //    play; returns how many were kept.
 
+// The portable loops work on runs of kRun cells: a trip count known at
+// compile time lets GCC and Clang vectorise them at -O2 for whatever vector
+// unit the target has (SSE2, NEON), with no extension or intrinsic.
+constexpr int kRun = 64;
+
 int countInPlayPortable(const std::int16_t* cells, int n, int faces)
 {
-    int count = 0;
-    for (int i = 0; i < n; ++i)
+    int count = 0, i = 0;
+    for (; i + kRun <= n; i += kRun) {
+        int inRun = 0;
+        for (int j = 0; j < kRun; ++j)
+            inRun += cells[i + j] < faces;
+        count += inRun;
+    }
+    for (; i < n; ++i)
         count += cells[i] < faces;
     return count;
 }
 
 int facesOfPortable(const std::uint32_t* bits, int n, int faces, std::int16_t* out)
 {
-    int removedNow = 0;
-    for (int i = 0; i < n; ++i) {
+    int removedNow = 0, i = 0;
+    for (; i + kRun <= n; i += kRun) {
+        int removedInRun = 0;
+        for (int j = 0; j < kRun; ++j) {
+            const int face = Random::faceOf(bits[i + j], faces);
+            out[i + j] = static_cast<std::int16_t>(face);
+            removedInRun += face == faces;
+        }
+        removedNow += removedInRun;
+    }
+    for (; i < n; ++i) {
         const int face = Random::faceOf(bits[i], faces);
         out[i] = static_cast<std::int16_t>(face);
         removedNow += face == faces;
@@ -92,9 +105,6 @@ int throwListedPortable(std::int16_t* cells, const std::int32_t* in, int len, co
 }
 
 #ifdef KUBALIA_X86_PATHS
-
-#define KUBALIA_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi2,popcnt")))
-#define KUBALIA_AVX2 __attribute__((target("avx2,popcnt")))
 
 KUBALIA_AVX512 int countInPlayAvx512(const std::int16_t* cells, int n, int faces)
 {
@@ -315,7 +325,7 @@ struct ThrowKernels {
 
 namespace {
 
-const ThrowKernels& kernels(ThrowPath path)
+const ThrowKernels& kernels(SimdPath path)
 {
     static constexpr ThrowKernels portable{countInPlayPortable, facesOfPortable, spreadFacesPortable, listInPlayPortable,
                                       throwListedPortable};
@@ -323,9 +333,9 @@ const ThrowKernels& kernels(ThrowPath path)
     static constexpr ThrowKernels avx2{countInPlayAvx2, facesOfAvx2, spreadFacesAvx2, listInPlayAvx2, throwListedAvx2};
     static constexpr ThrowKernels avx512{countInPlayAvx512, facesOfAvx512, spreadFacesAvx512, listInPlayAvx512,
                                     throwListedAvx512};
-    if (path == ThrowPath::Avx512)
+    if (path == SimdPath::Avx512)
         return avx512;
-    if (path == ThrowPath::Avx2)
+    if (path == SimdPath::Avx2)
         return avx2;
 #endif
     (void)path;
@@ -333,47 +343,6 @@ const ThrowKernels& kernels(ThrowPath path)
 }
 
 } // namespace
-
-bool throwPathSupported(ThrowPath path)
-{
-    switch (path) {
-    case ThrowPath::Portable:
-        return true;
-#ifdef KUBALIA_X86_PATHS
-    case ThrowPath::Avx2:
-        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
-    case ThrowPath::Avx512:
-        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
-            && __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("popcnt");
-#endif
-    default:
-        return false;
-    }
-}
-
-ThrowPath fastestThrowPath()
-{
-    static const ThrowPath fastest = [] {
-        for (ThrowPath path : {ThrowPath::Avx512, ThrowPath::Avx2})
-            if (throwPathSupported(path))
-                return path;
-        return ThrowPath::Portable;
-    }();
-    return fastest;
-}
-
-const char* throwPathName(ThrowPath path)
-{
-    switch (path) {
-    case ThrowPath::Avx512:
-        return "AVX-512";
-    case ThrowPath::Avx2:
-        return "AVX2";
-    case ThrowPath::Portable:
-        break;
-    }
-    return "portable";
-}
 
 DicePopulation::DicePopulation(int count, int faces)
     : cells_(static_cast<std::size_t>(count), 0)
@@ -391,13 +360,11 @@ void DicePopulation::reset()
     inPlayList_.clear();
 }
 
-int DicePopulation::throwAll(Random& rng, ThrowPath path)
+int DicePopulation::throwAll(Random& rng, SimdPath path)
 {
-    if (!throwPathSupported(path))
-        path = ThrowPath::Portable;
     if (inPlay() == 0)
         return 0;
-    const ThrowKernels& k = kernels(path);
+    const ThrowKernels& k = kernels(supportedOrPortable(path));
     if (!listed_ && inPlay() <= count() / kListShare)
         listDiceInPlay(k);
     const int removedNow = listed_ ? throwByList(rng, k) : throwByScan(rng, k);
@@ -422,7 +389,11 @@ int DicePopulation::throwByScan(Random& rng, const ThrowKernels& k)
         if (drawn == 0)
             continue;
         removedNow += drawFaces(rng, k, drawn);
-        k.spreadFaces(block, len, faces_, thrown_.data());
+        // Every die of the block in play (a first throw): the faces are the cells.
+        if (drawn == len)
+            std::copy_n(thrown_.data(), len, block);
+        else
+            k.spreadFaces(block, len, faces_, thrown_.data());
     }
     return removedNow;
 }

@@ -372,28 +372,31 @@ int DicePopulation::throwAll(Random& rng, SimdPath path)
     return removedNow;
 }
 
-int DicePopulation::drawFaces(Random& rng, const ThrowKernels& k, int n)
+int DicePopulation::drawFaces(Random& rng, const ThrowKernels& k, int n, std::int16_t* faces)
 {
     const std::span<std::uint32_t> bits(bits_.data(), static_cast<std::size_t>(n));
     rng.fillBits(bits);
-    return k.facesOf(bits.data(), n, faces_, thrown_.data());
+    return k.facesOf(bits.data(), n, faces_, faces);
 }
 
 int DicePopulation::throwByScan(Random& rng, const ThrowKernels& k)
 {
+    // Nothing removed yet (a first throw): every cell is in play, and the
+    // faces drawn are the cells.
+    const bool allInPlay = removed_ == 0;
     int removedNow = 0;
     for (int start = 0; start < count(); start += kBlock) {
         const int len = std::min(kBlock, count() - start);
         std::int16_t* block = cells_.data() + start;
+        if (allInPlay) {
+            removedNow += drawFaces(rng, k, len, block);
+            continue;
+        }
         const int drawn = k.countInPlay(block, len, faces_);
         if (drawn == 0)
             continue;
-        removedNow += drawFaces(rng, k, drawn);
-        // Every die of the block in play (a first throw): the faces are the cells.
-        if (drawn == len)
-            std::copy_n(thrown_.data(), len, block);
-        else
-            k.spreadFaces(block, len, faces_, thrown_.data());
+        removedNow += drawFaces(rng, k, drawn, thrown_.data());
+        k.spreadFaces(block, len, faces_, thrown_.data());
     }
     return removedNow;
 }
@@ -415,7 +418,7 @@ int DicePopulation::throwByList(Random& rng, const ThrowKernels& k)
     int removedNow = 0, kept = 0;
     for (int start = 0; start < listed; start += kBlock) {
         const int len = std::min(kBlock, listed - start);
-        removedNow += drawFaces(rng, k, len);
+        removedNow += drawFaces(rng, k, len, thrown_.data());
         kept += k.throwListed(cells_.data(), list + start, len, thrown_.data(), faces_, list + kept);
     }
     return removedNow;

@@ -37,7 +37,8 @@ public:
     std::span<const std::int16_t> cells() const { return cells_; }
 
 private:
-    int drawFaces(Random& rng, const ThrowKernels& kernels, int n);
+    // Draws n uniforms and writes their faces to `faces`; returns how many are the removal face.
+    int drawFaces(Random& rng, const ThrowKernels& kernels, int n, std::int16_t* faces);
     int throwByScan(Random& rng, const ThrowKernels& kernels);
     int throwByList(Random& rng, const ThrowKernels& kernels);
     void listDiceInPlay(const ThrowKernels& kernels);

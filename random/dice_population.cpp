@@ -173,7 +173,7 @@ KUBALIA_AVX512 int throwListedAvx512(std::int16_t* cells, const std::int32_t* in
     int kept = 0, j = 0;
     for (; j + 16 <= len; j += 16) {
         const __m512i dice = _mm512_loadu_si512(in + j);
-        _mm512_store_si512(die, dice);
+        _mm512_storeu_si512(die, dice);
         for (int t = 0; t < 16; ++t)
             cells[die[t]] = thrown[j + t];
         // Written after the reads above: the compacted list may overlap them.
@@ -299,7 +299,7 @@ KUBALIA_AVX2 int throwListedAvx2(std::int16_t* cells, const std::int32_t* in, in
     int kept = 0, j = 0;
     for (; j + 8 <= len; j += 8) {
         const __m256i dice = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + j));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(die), dice);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(die), dice);
         for (int t = 0; t < 8; ++t)
             cells[die[t]] = thrown[j + t];
         const __m256i face = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(thrown + j)));

@@ -23,6 +23,10 @@ for tool in aarch64-linux-gnu-g++ qemu-aarch64; do
 done
 [ -d /usr/lib/aarch64-linux-gnu/cmake/Qt6Widgets ] || fail "the arm64 Qt is missing (tools/packages.d/arm64.txt)"
 export QT_QPA_PLATFORM=offscreen
+# On a crash QtTest forks and attaches gdb to the crashed process: under qemu
+# that is the emulator, whose stack says nothing of ours. The test fails at
+# once instead, with the signal and the test function named.
+export QTEST_DISABLE_STACK_DUMP=1
 
 # Under the emulator the exerciser is some ten times slower: fewer actions
 # per seed keep the stage within minutes.

@@ -10,10 +10,6 @@ if(MINGW)
     # The C++ runtime and winpthreads go into each program, as Qt does when it
     # is a static build: no DLL has to travel with kubalia.exe or with a test.
     add_link_options(-static)
-    # GCC cannot align the stack beyond 16 bytes on 64-bit Windows, yet it
-    # spills AVX vectors with aligned moves, which fault there. The assembler
-    # turns them into unaligned moves, as fast on every processor with AVX.
-    add_compile_options(-Wa,-muse-unaligned-vector-move)
 endif()
 
 # A static Qt links only the Windows platform plugin into a program. The tests

@@ -25,7 +25,7 @@
 namespace {
 
 using kubalia::DicePopulation;
-using kubalia::ThrowPath;
+using kubalia::SimdPath;
 
 constexpr int kDice = 1000000;
 constexpr int kThrowLimit = 100;
@@ -74,20 +74,21 @@ void play(benchmark::State& state, Dice& dice, int throwLimit, Throw throwOnce)
     }
 }
 
-void oursOnPath(benchmark::State& state, ThrowPath path, int throwLimit)
+void oursOnPath(benchmark::State& state, SimdPath path, int throwLimit)
 {
-    if (!kubalia::throwPathSupported(path)) {
+    if (!kubalia::simdPathSupported(path)) {
         state.SkipWithError("this processor lacks the instruction set");
         return;
     }
     DicePopulation dice(kDice, 6);
     kubalia::Random rng(2026);
-    play(state, dice, throwLimit, [&] { return dice.throwAll(rng, path); });
+    rng.setPath(path);
+    play(state, dice, throwLimit, [&] { return dice.throwAll(rng); });
 }
 
 void ours(benchmark::State& state, int throwLimit)
 {
-    oursOnPath(state, kubalia::fastestThrowPath(), throwLimit);
+    oursOnPath(state, kubalia::fastestSimdPath(), throwLimit);
 }
 
 void naive(benchmark::State& state, int throwLimit)
@@ -101,19 +102,20 @@ BENCHMARK_CAPTURE(naive, first, 1)->Name("million_first_throw/naive")->Unit(benc
 BENCHMARK_CAPTURE(ours, game, kThrowLimit)->Name("million_whole_game/ours")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(naive, game, kThrowLimit)->Name("million_whole_game/naive")->Unit(benchmark::kMillisecond);
 
-// Each instruction set on its own, to see what the run-time choice buys.
-BENCHMARK_CAPTURE(oursOnPath, portable, ThrowPath::Portable, 1)
-    ->Name("million_first_throw_path/portable")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(oursOnPath, avx2, ThrowPath::Avx2, 1)
-    ->Name("million_first_throw_path/avx2")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(oursOnPath, avx512, ThrowPath::Avx512, 1)
-    ->Name("million_first_throw_path/avx512")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(oursOnPath, portable, ThrowPath::Portable, kThrowLimit)
-    ->Name("million_whole_game_path/portable")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(oursOnPath, avx2, ThrowPath::Avx2, kThrowLimit)
-    ->Name("million_whole_game_path/avx2")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(oursOnPath, avx512, ThrowPath::Avx512, kThrowLimit)
-    ->Name("million_whole_game_path/avx512")->Unit(benchmark::kMillisecond);
+// Each instruction set on its own (generator and dice), to see what the
+// run-time choice buys; each gets its own ratio against the naive loop.
+BENCHMARK_CAPTURE(oursOnPath, portable, SimdPath::Portable, 1)
+    ->Name("million_first_throw/portable")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(oursOnPath, avx2, SimdPath::Avx2, 1)
+    ->Name("million_first_throw/avx2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(oursOnPath, avx512, SimdPath::Avx512, 1)
+    ->Name("million_first_throw/avx512")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(oursOnPath, portable, SimdPath::Portable, kThrowLimit)
+    ->Name("million_whole_game/portable")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(oursOnPath, avx2, SimdPath::Avx2, kThrowLimit)
+    ->Name("million_whole_game/avx2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(oursOnPath, avx512, SimdPath::Avx512, kThrowLimit)
+    ->Name("million_whole_game/avx512")->Unit(benchmark::kMillisecond);
 
 // The application the windows need, made on first use (offscreen unless the
 // caller chose a platform).

@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# One test executable per unit, linked to the libraries under test.
-find_package(GTest REQUIRED)
+# One test executable per unit, linked to the libraries under test. With
+# BUILD_TESTING off, nothing here is built and GoogleTest is not needed.
+if(BUILD_TESTING)
+    find_package(GTest REQUIRED)
+endif()
 
 # kubalia_add_gtest(name source... LIBS lib...): a GoogleTest unit without a window.
 function(kubalia_add_gtest name)

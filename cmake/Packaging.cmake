@@ -3,8 +3,8 @@
 #
 # The executable installs itself (app/CMakeLists.txt). Here: the menu entry,
 # the AppStream metadata and the icons on freedesktop systems, the bundle
-# properties on macOS, Qt's deployment script on Windows and macOS, and the
-# Debian package.
+# properties on macOS, Qt's deployment script where Qt is not built in, the
+# stripped kubalia.exe and its installer on Windows, and the Debian package.
 
 set(KUBALIA_APP_ID org.kubalia.Kubalia)
 set(KUBALIA_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR}/../packaging)
@@ -38,11 +38,51 @@ if(APPLE)
 endif()
 
 # Windows and macOS have no system Qt: copy Qt's libraries and plugins beside
-# the program (windeployqt / macdeployqt) when it is installed.
-if(WIN32 OR APPLE)
-    qt_generate_deploy_app_script(TARGET kubalia OUTPUT_SCRIPT kubalia_deploy_script
-                                  NO_UNSUPPORTED_PLATFORM_ERROR)
+# the program (windeployqt / macdeployqt) when it is installed. A static Qt is
+# already inside the program: there is nothing to copy. Qt 6.4 names the
+# script's variable FILENAME_VARIABLE; Qt 6.5 renamed it OUTPUT_SCRIPT.
+get_target_property(kubalia_qt_core_type Qt6::Core TYPE)
+if((WIN32 OR APPLE) AND NOT kubalia_qt_core_type STREQUAL "STATIC_LIBRARY")
+    if(Qt6Core_VERSION VERSION_LESS 6.5)
+        qt_generate_deploy_app_script(TARGET kubalia FILENAME_VARIABLE kubalia_deploy_script
+                                      NO_UNSUPPORTED_PLATFORM_ERROR)
+    else()
+        qt_generate_deploy_app_script(TARGET kubalia OUTPUT_SCRIPT kubalia_deploy_script
+                                      NO_UNSUPPORTED_PLATFORM_ERROR)
+    endif()
     install(SCRIPT ${kubalia_deploy_script})
+endif()
+
+# Windows: kubalia.exe stripped, alone, in <build>/dist, and beside it the
+# per-user installer made by NSIS (`--target installer`).
+if(WIN32)
+    set(KUBALIA_DIST_DIR ${PROJECT_BINARY_DIR}/dist)
+    set(KUBALIA_INSTALLED_EXE ${KUBALIA_DIST_DIR}/kubalia.exe)
+    add_custom_command(OUTPUT ${KUBALIA_INSTALLED_EXE}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${KUBALIA_DIST_DIR}
+        COMMAND ${CMAKE_STRIP} --strip-all -o ${KUBALIA_INSTALLED_EXE} $<TARGET_FILE:kubalia>
+        DEPENDS kubalia
+        COMMENT "Stripping kubalia.exe into ${KUBALIA_DIST_DIR}"
+        VERBATIM)
+    add_custom_target(kubalia_dist DEPENDS ${KUBALIA_INSTALLED_EXE})
+
+    find_program(KUBALIA_MAKENSIS makensis)
+    if(KUBALIA_MAKENSIS)
+        get_target_property(KUBALIA_INSTALLER_ICON kubalia KUBALIA_ICON_FILE)
+        set(KUBALIA_INSTALLER ${KUBALIA_DIST_DIR}/kubalia-${PROJECT_VERSION}-installation.exe)
+        configure_file(${KUBALIA_PACKAGING_DIR}/windows/kubalia.nsi.in ${PROJECT_BINARY_DIR}/kubalia.nsi @ONLY)
+        add_custom_command(OUTPUT ${KUBALIA_INSTALLER}
+            COMMAND ${KUBALIA_MAKENSIS} -V2 -NOCD ${PROJECT_BINARY_DIR}/kubalia.nsi
+            DEPENDS ${KUBALIA_INSTALLED_EXE} ${PROJECT_BINARY_DIR}/kubalia.nsi kubalia
+            COMMENT "Making the installer ${KUBALIA_INSTALLER}"
+            VERBATIM)
+        add_custom_target(installer DEPENDS ${KUBALIA_INSTALLER})
+    else()
+        add_custom_target(installer
+            COMMAND ${CMAKE_COMMAND} -E echo "makensis is missing: install Debian's nsis (tools/packages.d/windows.txt)"
+            COMMAND ${CMAKE_COMMAND} -E false
+            VERBATIM)
+    endif()
 endif()
 
 set(CPACK_PACKAGE_NAME kubalia)
@@ -80,5 +120,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-translations-l10n, qt6-wayland, hicolor-icon-theme")
+# CPack names the machine's own architecture; a cross-build is packaged for
+# the processor it was built for (dpkg-shlibdeps reads the program's own).
+if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+endif()
 
 include(CPack)

@@ -13,6 +13,13 @@ namespace {
 
 constexpr int kMsSansSerifStretch = 94;
 
+// Where the system's own fonts are the design's.
+#ifdef Q_OS_WIN
+constexpr bool kSystemFontsFirst = true;
+#else
+constexpr bool kSystemFontsFirst = false;
+#endif
+
 QString& tahomaFamily()
 {
     static QString family = QStringLiteral("DejaVu Sans");
@@ -26,7 +33,7 @@ QString& tahomaFamily()
 // font that would not scale; Liberation Sans narrowed by 6 % is the scalable
 // sans closest to its widths, so captions sized for it are not clipped.
 // Tahoma comes from Wine's scalable copy when it is installed.
-QString installedFamily(const QString& designFamily)
+QString standInFamily(const QString& designFamily)
 {
     static const QHash<QString, QString> map = {
         {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
@@ -38,13 +45,45 @@ QString installedFamily(const QString& designFamily)
     return map.value(designFamily, designFamily);
 }
 
+// Windows has the design fonts themselves; a school may have removed one, or
+// a locked-down PC may lack it, and then the stand-in draws it. Windows'
+// "MS Sans Serif" is the bitmap font, in a few sizes only: its own scalable
+// cut, "Microsoft Sans Serif", has the same design and widths.
+QString familyFor(const QString& designFamily, bool systemFontsFirst,
+                  const std::function<bool(const QString&)>& systemHasScalable)
+{
+    if (systemFontsFirst) {
+        if (systemHasScalable(designFamily))
+            return designFamily;
+        if (designFamily == QLatin1String("MS Sans Serif") && systemHasScalable(QStringLiteral("Microsoft Sans Serif")))
+            return QStringLiteral("Microsoft Sans Serif");
+    }
+    return standInFamily(designFamily);
+}
+
+QString installedFamily(const QString& designFamily)
+{
+    if (!kSystemFontsFirst)
+        return standInFamily(designFamily);
+    // Asked for every control at every resize; the system's fonts do not
+    // change under a running lesson.
+    static QHash<QString, QString> known;
+    if (const auto found = known.constFind(designFamily); found != known.constEnd())
+        return *found;
+    const QString family = familyFor(designFamily, true, [](const QString& candidate) {
+        return QFontDatabase::hasFamily(candidate) && QFontDatabase::isSmoothlyScalable(candidate);
+    });
+    return *known.insert(designFamily, family);
+}
+
 QFont makeFont(const FontSpec& spec, int pixelSize)
 {
-    QFont font(installedFamily(spec.family));
+    const QString family = installedFamily(spec.family);
+    QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
-    if (spec.family == QLatin1String("MS Sans Serif"))
+    if (spec.family == QLatin1String("MS Sans Serif") && family == standInFamily(spec.family))
         font.setStretch(kMsSansSerifStretch);
     font.setStyleHint(spec.family == QLatin1String("Times New Roman") ? QFont::Serif : QFont::SansSerif);
     return font;
@@ -52,6 +91,9 @@ QFont makeFont(const FontSpec& spec, int pixelSize)
 
 void registerFonts()
 {
+    // Windows has its own Tahoma; this is Wine's copy for the other systems.
+    if (kSystemFontsFirst)
+        return;
     for (const char* path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
         if (!QFile::exists(QString::fromLatin1(path)))
             continue;

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
+
 namespace kubalia {
 
 // A font as the design names it: family, size in points, weight and slant.
@@ -17,8 +19,17 @@ struct FontSpec {
 // The window's default font.
 inline FontSpec defaultFont() { return {}; }
 
-// The installed, scalable family that stands in for a design family.
+// The installed, scalable family that draws a design family on this system.
 QString installedFamily(const QString& designFamily);
+
+// The family that stands in for a design family the system lacks.
+QString standInFamily(const QString& designFamily);
+
+// The choice behind installedFamily: with systemFontsFirst (Windows), the
+// design family itself, or its system's scalable cut, when systemHasScalable
+// says so; otherwise the stand-in.
+QString familyFor(const QString& designFamily, bool systemFontsFirst,
+                  const std::function<bool(const QString&)>& systemHasScalable);
 
 // The design font at a pixel size.
 QFont makeFont(const FontSpec& spec, int pixelSize);

@@ -1,18 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dice_population.h"
 
+#include "simd_x86.h"
+
 #include <algorithm>
 #include <array>
 #include <cassert>
-
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-// GCC 12 takes the intrinsics' deliberately undefined vectors for uninitialised ones.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <immintrin.h>
-#pragma GCC diagnostic pop
-#define KUBALIA_X86_PATHS 1
-#endif
 
 namespace kubalia {
 namespace {
@@ -38,18 +31,38 @@ constexpr int kListShare = 8;
 //    thrown[0, len), and keeps in `out` (at or before `in`) those still in
 //    play; returns how many were kept.
 
+// The portable loops work on runs of kRun cells: a trip count known at
+// compile time lets GCC and Clang vectorise them at -O2 for whatever vector
+// unit the target has (SSE2, NEON), with no extension or intrinsic.
+constexpr int kRun = 64;
+
 int countInPlayPortable(const std::int16_t* cells, int n, int faces)
 {
-    int count = 0;
-    for (int i = 0; i < n; ++i)
+    int count = 0, i = 0;
+    for (; i + kRun <= n; i += kRun) {
+        int inRun = 0;
+        for (int j = 0; j < kRun; ++j)
+            inRun += cells[i + j] < faces;
+        count += inRun;
+    }
+    for (; i < n; ++i)
         count += cells[i] < faces;
     return count;
 }
 
 int facesOfPortable(const std::uint32_t* bits, int n, int faces, std::int16_t* out)
 {
-    int removedNow = 0;
-    for (int i = 0; i < n; ++i) {
+    int removedNow = 0, i = 0;
+    for (; i + kRun <= n; i += kRun) {
+        int removedInRun = 0;
+        for (int j = 0; j < kRun; ++j) {
+            const int face = Random::faceOf(bits[i + j], faces);
+            out[i + j] = static_cast<std::int16_t>(face);
+            removedInRun += face == faces;
+        }
+        removedNow += removedInRun;
+    }
+    for (; i < n; ++i) {
         const int face = Random::faceOf(bits[i], faces);
         out[i] = static_cast<std::int16_t>(face);
         removedNow += face == faces;
@@ -92,9 +105,6 @@ int throwListedPortable(std::int16_t* cells, const std::int32_t* in, int len, co
 }
 
 #ifdef KUBALIA_X86_PATHS
-
-#define KUBALIA_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi2,popcnt")))
-#define KUBALIA_AVX2 __attribute__((target("avx2,popcnt")))
 
 KUBALIA_AVX512 int countInPlayAvx512(const std::int16_t* cells, int n, int faces)
 {
@@ -163,7 +173,7 @@ KUBALIA_AVX512 int throwListedAvx512(std::int16_t* cells, const std::int32_t* in
     int kept = 0, j = 0;
     for (; j + 16 <= len; j += 16) {
         const __m512i dice = _mm512_loadu_si512(in + j);
-        _mm512_store_si512(die, dice);
+        _mm512_storeu_si512(die, dice);
         for (int t = 0; t < 16; ++t)
             cells[die[t]] = thrown[j + t];
         // Written after the reads above: the compacted list may overlap them.
@@ -289,7 +299,7 @@ KUBALIA_AVX2 int throwListedAvx2(std::int16_t* cells, const std::int32_t* in, in
     int kept = 0, j = 0;
     for (; j + 8 <= len; j += 8) {
         const __m256i dice = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + j));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(die), dice);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(die), dice);
         for (int t = 0; t < 8; ++t)
             cells[die[t]] = thrown[j + t];
         const __m256i face = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(thrown + j)));
@@ -315,7 +325,7 @@ struct ThrowKernels {
 
 namespace {
 
-const ThrowKernels& kernels(ThrowPath path)
+const ThrowKernels& kernels(SimdPath path)
 {
     static constexpr ThrowKernels portable{countInPlayPortable, facesOfPortable, spreadFacesPortable, listInPlayPortable,
                                       throwListedPortable};
@@ -323,9 +333,9 @@ const ThrowKernels& kernels(ThrowPath path)
     static constexpr ThrowKernels avx2{countInPlayAvx2, facesOfAvx2, spreadFacesAvx2, listInPlayAvx2, throwListedAvx2};
     static constexpr ThrowKernels avx512{countInPlayAvx512, facesOfAvx512, spreadFacesAvx512, listInPlayAvx512,
                                     throwListedAvx512};
-    if (path == ThrowPath::Avx512)
+    if (path == SimdPath::Avx512)
         return avx512;
-    if (path == ThrowPath::Avx2)
+    if (path == SimdPath::Avx2)
         return avx2;
 #endif
     (void)path;
@@ -333,47 +343,6 @@ const ThrowKernels& kernels(ThrowPath path)
 }
 
 } // namespace
-
-bool throwPathSupported(ThrowPath path)
-{
-    switch (path) {
-    case ThrowPath::Portable:
-        return true;
-#ifdef KUBALIA_X86_PATHS
-    case ThrowPath::Avx2:
-        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
-    case ThrowPath::Avx512:
-        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
-            && __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("popcnt");
-#endif
-    default:
-        return false;
-    }
-}
-
-ThrowPath fastestThrowPath()
-{
-    static const ThrowPath fastest = [] {
-        for (ThrowPath path : {ThrowPath::Avx512, ThrowPath::Avx2})
-            if (throwPathSupported(path))
-                return path;
-        return ThrowPath::Portable;
-    }();
-    return fastest;
-}
-
-const char* throwPathName(ThrowPath path)
-{
-    switch (path) {
-    case ThrowPath::Avx512:
-        return "AVX-512";
-    case ThrowPath::Avx2:
-        return "AVX2";
-    case ThrowPath::Portable:
-        break;
-    }
-    return "portable";
-}
 
 DicePopulation::DicePopulation(int count, int faces)
     : cells_(static_cast<std::size_t>(count), 0)
@@ -391,13 +360,11 @@ void DicePopulation::reset()
     inPlayList_.clear();
 }
 
-int DicePopulation::throwAll(Random& rng, ThrowPath path)
+int DicePopulation::throwAll(Random& rng, SimdPath path)
 {
-    if (!throwPathSupported(path))
-        path = ThrowPath::Portable;
     if (inPlay() == 0)
         return 0;
-    const ThrowKernels& k = kernels(path);
+    const ThrowKernels& k = kernels(supportedOrPortable(path));
     if (!listed_ && inPlay() <= count() / kListShare)
         listDiceInPlay(k);
     const int removedNow = listed_ ? throwByList(rng, k) : throwByScan(rng, k);
@@ -405,23 +372,30 @@ int DicePopulation::throwAll(Random& rng, ThrowPath path)
     return removedNow;
 }
 
-int DicePopulation::drawFaces(Random& rng, const ThrowKernels& k, int n)
+int DicePopulation::drawFaces(Random& rng, const ThrowKernels& k, int n, std::int16_t* faces)
 {
     const std::span<std::uint32_t> bits(bits_.data(), static_cast<std::size_t>(n));
     rng.fillBits(bits);
-    return k.facesOf(bits.data(), n, faces_, thrown_.data());
+    return k.facesOf(bits.data(), n, faces_, faces);
 }
 
 int DicePopulation::throwByScan(Random& rng, const ThrowKernels& k)
 {
+    // Nothing removed yet (a first throw): every cell is in play, and the
+    // faces drawn are the cells.
+    const bool allInPlay = removed_ == 0;
     int removedNow = 0;
     for (int start = 0; start < count(); start += kBlock) {
         const int len = std::min(kBlock, count() - start);
         std::int16_t* block = cells_.data() + start;
+        if (allInPlay) {
+            removedNow += drawFaces(rng, k, len, block);
+            continue;
+        }
         const int drawn = k.countInPlay(block, len, faces_);
         if (drawn == 0)
             continue;
-        removedNow += drawFaces(rng, k, drawn);
+        removedNow += drawFaces(rng, k, drawn, thrown_.data());
         k.spreadFaces(block, len, faces_, thrown_.data());
     }
     return removedNow;
@@ -444,7 +418,7 @@ int DicePopulation::throwByList(Random& rng, const ThrowKernels& k)
     int removedNow = 0, kept = 0;
     for (int start = 0; start < listed; start += kBlock) {
         const int len = std::min(kBlock, listed - start);
-        removedNow += drawFaces(rng, k, len);
+        removedNow += drawFaces(rng, k, len, thrown_.data());
         kept += k.throwListed(cells_.data(), list + start, len, thrown_.data(), faces_, list + kept);
     }
     return removedNow;

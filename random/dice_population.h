@@ -9,15 +9,6 @@
 
 namespace kubalia {
 
-// The instruction sets a throw can run on. Every path gives the same faces
-// for the same generator state; only the speed differs.
-enum class ThrowPath { Portable, Avx2, Avx512 };
-
-bool throwPathSupported(ThrowPath path);
-// The fastest path this processor supports, chosen once.
-ThrowPath fastestThrowPath();
-const char* throwPathName(ThrowPath path);
-
 // The throw's inner loops for one path.
 struct ThrowKernels;
 
@@ -31,9 +22,11 @@ public:
     void reset();
     // Throws every die still in play once, in increasing order of die number,
     // drawing one uniform per die; returns how many showed the removal face.
-    int throwAll(Random& rng) { return throwAll(rng, fastestThrowPath()); }
-    // The same on a given path (an unsupported one runs the portable code).
-    int throwAll(Random& rng, ThrowPath path);
+    // The throw runs on the generator's path.
+    int throwAll(Random& rng) { return throwAll(rng, rng.path()); }
+    // The same with the dice spread on a given path (an unsupported one runs
+    // the portable code); the generator keeps its own.
+    int throwAll(Random& rng, SimdPath path);
 
     int count() const { return static_cast<int>(cells_.size()); }
     int faces() const { return faces_; }
@@ -44,7 +37,8 @@ public:
     std::span<const std::int16_t> cells() const { return cells_; }
 
 private:
-    int drawFaces(Random& rng, const ThrowKernels& kernels, int n);
+    // Draws n uniforms and writes their faces to `faces`; returns how many are the removal face.
+    int drawFaces(Random& rng, const ThrowKernels& kernels, int n, std::int16_t* faces);
     int throwByScan(Random& rng, const ThrowKernels& kernels);
     int throwByList(Random& rng, const ThrowKernels& kernels);
     void listDiceInPlay(const ThrowKernels& kernels);

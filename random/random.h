@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "simd_path.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -12,7 +14,8 @@ namespace kubalia {
 // lanes. Each step advances all lanes and yields sixteen 32-bit uniforms (low
 // half of lane 0's word, high half, then lane 1 ...). Scalar and bulk draws
 // consume that one sequence, so a seeded generator gives the same faces on
-// every machine and every code path.
+// every machine and every code path (the steps run on the fastest path the
+// processor has unless told otherwise).
 class Random {
 public:
     using Clock = std::function<std::uint64_t()>;
@@ -20,6 +23,10 @@ public:
     static constexpr int kBlock = 2 * kLanes;
 
     explicit Random(std::uint64_t seed = 0x4b7562616c6961ULL);
+
+    // The instruction set the lane steps run on (an unsupported one: the portable code).
+    void setPath(SimdPath path);
+    SimdPath path() const { return path_; }
 
     // Exact state from a number, for tests and reproducible runs.
     void seed(std::uint64_t seed);
@@ -50,6 +57,7 @@ private:
     int position_ = kBlock;
     std::uint64_t reseeds_ = 0;
     Clock clock_;
+    SimdPath path_;
 };
 
 // The generator every window draws from.

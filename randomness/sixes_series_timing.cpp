@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -42,14 +43,25 @@ private:
     std::vector<double> ms_;
 };
 
-// Processor time of this thread: other programs running on a shared
-// machine do not count in it, as they do in the wall-clock time.
+// Processor time of this thread where the system gives it (POSIX): other
+// programs running on a shared machine do not count in it, as they do in the
+// wall-clock time, which is what other systems get.
 double threadMilliseconds()
 {
+#if defined(CLOCK_THREAD_CPUTIME_ID)
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+#else
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+#endif
 }
+
+#if defined(CLOCK_THREAD_CPUTIME_ID)
+constexpr const char* kTimeMeasured = "processor time of the user-interface thread";
+#else
+constexpr const char* kTimeMeasured = "wall-clock time";
+#endif
 
 template <typename Step>
 double timed(Step step)
@@ -105,8 +117,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < series; ++i)
         withoutCurve.add(timed([&] { window->canvas().repaint(); }));
 
-    std::printf("window %d x %d pixels, %d series; processor time of the user-interface thread\n",
-                window->width(), window->height(), series);
+    std::printf("window %d x %d pixels, %d series; %s\n", window->width(), window->height(), series, kTimeMeasured);
     click.print();
     paint.print();
     total.print();

@@ -10,7 +10,7 @@
 
 using kubalia::DicePopulation;
 using kubalia::Random;
-using kubalia::ThrowPath;
+using kubalia::SimdPath;
 
 namespace {
 
@@ -38,21 +38,22 @@ struct Population {
     int faces;
 };
 
-// The paths a game is thrown on, one per throw in turn ("mixed" changes path
-// at every throw, so a list of dice built by one path is thrown by another).
+// The paths a game is thrown on, generator and dice alike, one per throw in
+// turn ("mixed" changes path at every throw, so a list of dice built by one
+// path is thrown by another). The reference draws on the portable path.
 struct PathPlan {
     const char* name;
-    std::vector<ThrowPath> paths;
+    std::vector<SimdPath> paths;
 };
 
 void PrintTo(const PathPlan& plan, std::ostream* os) { *os << plan.name; }
 void PrintTo(const Population& p, std::ostream* os) { *os << p.count << " dice of " << p.faces << " faces"; }
 
 const PathPlan kPlans[] = {
-    {"portable", {ThrowPath::Portable}},
-    {"avx2", {ThrowPath::Avx2}},
-    {"avx512", {ThrowPath::Avx512}},
-    {"mixed", {ThrowPath::Avx512, ThrowPath::Portable, ThrowPath::Avx2}},
+    {"portable", {SimdPath::Portable}},
+    {"avx2", {SimdPath::Avx2}},
+    {"avx512", {SimdPath::Avx512}},
+    {"mixed", {SimdPath::Avx512, SimdPath::Portable, SimdPath::Avx2}},
 };
 
 std::string caseName(const testing::TestParamInfo<std::tuple<PathPlan, Population>>& info)
@@ -69,13 +70,14 @@ class DicePopulationTest : public testing::TestWithParam<std::tuple<PathPlan, Po
 TEST_P(DicePopulationTest, WholeGameMatchesTheThrowAsItReads)
 {
     const auto& [plan, population] = GetParam();
-    for (ThrowPath path : plan.paths)
-        if (!kubalia::throwPathSupported(path))
-            GTEST_SKIP() << kubalia::throwPathName(path) << " is not available on this processor";
+    for (SimdPath path : plan.paths)
+        if (!kubalia::simdPathSupported(path))
+            GTEST_SKIP() << kubalia::simdPathName(path) << " is not available on this processor";
 
     DicePopulation dice(population.count, population.faces);
     // Start off a block boundary of the generator, as a window's earlier draws leave it.
     Random rng(11), reference(11);
+    reference.setPath(SimdPath::Portable);
     for (int i = 0; i < 5; ++i)
         ASSERT_EQ(rng.nextBits(), reference.nextBits());
     std::vector<std::int16_t> expected(dice.cells().begin(), dice.cells().end());
@@ -83,9 +85,10 @@ TEST_P(DicePopulationTest, WholeGameMatchesTheThrowAsItReads)
     // One throw past the end, which must draw nothing.
     for (int throwNumber = 1; throwNumber <= 200; ++throwNumber) {
         const bool exhausted = dice.inPlay() == 0;
-        const ThrowPath path = plan.paths[static_cast<std::size_t>(throwNumber) % plan.paths.size()];
+        const SimdPath path = plan.paths[static_cast<std::size_t>(throwNumber) % plan.paths.size()];
         const int expectedRemoved = referenceThrow(expected, population.faces, reference);
-        ASSERT_EQ(dice.throwAll(rng, path), expectedRemoved) << "throw " << throwNumber;
+        rng.setPath(path);
+        ASSERT_EQ(dice.throwAll(rng), expectedRemoved) << "throw " << throwNumber;
         ASSERT_TRUE(std::equal(expected.begin(), expected.end(), dice.cells().begin())) << "throw " << throwNumber;
         ASSERT_EQ(dice.removed(), cellsHolding(dice, population.faces));
         // Both generators must stand at the same place: no hidden or missing draws.

@@ -8,6 +8,7 @@
 #include <vector>
 
 using kubalia::Random;
+using kubalia::SimdPath;
 
 namespace {
 
@@ -29,6 +30,16 @@ struct Xoshiro256pp {
         return result;
     }
 };
+
+// FNV-1a over 32-bit words.
+std::uint64_t fingerprint(const std::vector<std::uint32_t>& words)
+{
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (std::uint32_t word : words)
+        for (int byte = 0; byte < 4; ++byte)
+            hash = (hash ^ ((word >> (8 * byte)) & 0xFF)) * 0x100000001b3ULL;
+    return hash;
+}
 
 std::uint64_t splitmix(std::uint64_t& x)
 {
@@ -56,6 +67,48 @@ TEST(Random, LaneZeroIsTextbookXoshiro)
         ASSERT_EQ((high << 32) | low, expected) << "step " << step;
         for (int skipped = 2; skipped < Random::kBlock; ++skipped)
             rng.nextBits();
+    }
+}
+
+// Every path the processor has, the portable one first.
+std::vector<SimdPath> supportedPaths()
+{
+    std::vector<SimdPath> paths;
+    for (SimdPath path : kubalia::allSimdPaths())
+        if (kubalia::simdPathSupported(path))
+            paths.push_back(path);
+    return paths;
+}
+
+// The stream of a fixed seed, pinned by its fingerprint as an x86-64 build
+// computed it: the same faces on every processor, compiler and path.
+TEST(Random, StreamIsTheSameOnEveryMachineAndPath)
+{
+    for (SimdPath path : supportedPaths()) {
+        Random rng(2026);
+        rng.setPath(path);
+        ASSERT_EQ(rng.path(), path);
+        std::vector<std::uint32_t> words(1 << 16);
+        rng.fillBits(words);
+        EXPECT_EQ(words[0], 0x43b656dfu) << kubalia::simdPathName(path);
+        EXPECT_EQ(fingerprint(words), 0xdcec78e866dd2b39ULL) << kubalia::simdPathName(path);
+    }
+}
+
+TEST(Random, EveryPathDrawsTheSameBitsAsThePortableOne)
+{
+    for (SimdPath path : supportedPaths()) {
+        Random rng(99), reference(99);
+        rng.setPath(path);
+        reference.setPath(SimdPath::Portable);
+        // Bulk fills of every length around a step, between single draws.
+        for (int length : {1, 15, 16, 17, 31, 32, 33, 100, 1000, 4096}) {
+            std::vector<std::uint32_t> bulk(static_cast<std::size_t>(length));
+            rng.fillBits(bulk);
+            for (std::size_t i = 0; i < bulk.size(); ++i)
+                ASSERT_EQ(bulk[i], reference.nextBits()) << kubalia::simdPathName(path) << " length " << length;
+            ASSERT_EQ(rng.nextBits(), reference.nextBits()) << kubalia::simdPathName(path);
+        }
     }
 }
 

@@ -7,7 +7,8 @@ Qt's AT-SPI bridge on, then, through AT-SPI only: presses the start
 window's "2- Décroissance du nombre de dés", presses "lancer" a few times
 and reads every die cell of the board and the counters beside it.
 
-Usage: drive_through_atspi.py PATH-TO-KUBALIA
+Usage: drive_through_atspi.py [EMULATOR...] PATH-TO-KUBALIA
+(a cross-built program is started through its emulator, e.g. qemu-aarch64)
 Exit status: 0 passed, 1 failed, 77 skipped (a tool is missing).
 """
 
@@ -66,10 +67,19 @@ def start_session_bus(scratch):
 
 
 def wait_for(what, probe):
-    """Polls probe() until it returns something true, for WAIT_SECONDS at most."""
+    """Polls probe() until it returns something true, for WAIT_SECONDS at most.
+
+    An object that vanishes while probe() walks the tree (a window closing as
+    the next one opens; slow under an emulator) only means: not yet.
+    """
+    from gi.repository import GLib
+
     deadline = time.monotonic() + WAIT_SECONDS
     while True:
-        found = probe()
+        try:
+            found = probe()
+        except GLib.GError:
+            found = None
         if found:
             return found
         if time.monotonic() > deadline:
@@ -153,10 +163,11 @@ def run(pyatspi, program):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
-    program = os.path.abspath(sys.argv[1])
+    emulator = sys.argv[1:-1]
+    program = os.path.abspath(sys.argv[-1])
     missing = missing_tools()
     if missing:
         print("SKIP: cannot reach the program through AT-SPI without " + ", ".join(missing))
@@ -176,7 +187,7 @@ def main():
             import pyatspi
 
             environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-            kubalia = subprocess.Popen([program], env=environment)
+            kubalia = subprocess.Popen(emulator + [program], env=environment)
             processes.append(kubalia)
             run(pyatspi, program)
             if kubalia.poll() is not None:

@@ -18,6 +18,11 @@
 
 #include <malloc.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#endif
+
 #if defined(__SANITIZE_ADDRESS__)
 // From the sanitizer runtime (GCC ships no header for it): bytes in live blocks.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -41,6 +46,12 @@ struct MemoryUse {
 
 qint64 residentBytes()
 {
+#ifdef _WIN32
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return 0;
+    return static_cast<qint64>(counters.WorkingSetSize);
+#else
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
@@ -49,12 +60,21 @@ qint64 residentBytes()
             return line.mid(6).trimmed().split(' ').front().toLongLong() * 1024;
     }
     return 0;
+#endif
 }
 
 MemoryUse memoryUse()
 {
 #if defined(__SANITIZE_ADDRESS__)
     const qint64 heap = static_cast<qint64>(__sanitizer_get_current_allocated_bytes());
+#elif defined(_WIN32)
+    // The C runtime's heap, block by block: the bytes of the blocks in use.
+    qint64 heap = 0;
+    _HEAPINFO block{};
+    while (_heapwalk(&block) == _HEAPOK) {
+        if (block._useflag == _USEDENTRY)
+            heap += static_cast<qint64>(block._size);
+    }
 #else
     const struct mallinfo2 info = mallinfo2();
     const qint64 heap = static_cast<qint64>(info.uordblks + info.hblkhd);

@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 int main(int argc, char* argv[])
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,8 +27,15 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n%s", error.c_str(), kubalia::kStreamUsage);
         return 2;
     }
+#ifdef _WIN32
+    // Windows opens standard output in text mode, which would turn every
+    // byte 10 of the stream into 13, 10.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+#ifdef SIGPIPE
     // The reader closing the pipe is the normal end of an endless stream.
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     bool readerGone = false;
     kubalia::Random rng;
     kubalia::drawStream(*options, rng, [&readerGone](std::span<const std::uint32_t> words) {

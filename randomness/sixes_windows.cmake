@@ -20,3 +20,4 @@ kubalia_add_qtest(frmalea100deshisto_test tests/frmalea100deshisto_test.cpp LIBS
 # Not a test: prints how long a series of 200 throws takes to show.
 add_executable(sixes_series_timing sixes_series_timing.cpp)
 target_link_libraries(sixes_series_timing PRIVATE kubalia_randomness_ui)
+kubalia_add_qtest(randomness_copy_test tests/randomness_copy_test.cpp LIBS kubalia_randomness_ui)

@@ -308,6 +308,8 @@ private slots:
     // counters showed them; after R.A.Z. only throw 0 is left.
     void copiedDataIsTheGame()
     {
+        window_->activateWindow(); // shortcuts go to the active window only
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         QStringList expected = {QStringLiteral("Lancer\tDés à 6 faces restants\tDés à 10 faces restants"),
                                 QStringLiteral("0\t1000000\t1000000")};
         for (int n = 1; n <= 3; ++n) {

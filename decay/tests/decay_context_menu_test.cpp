@@ -76,7 +76,9 @@ private:
         shared_ = {};
         window_ = make(shared_, rng_);
         window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        // Shortcuts go to the active window only.
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     }
     void throwOnce() { QTest::mouseClick(window_->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton); }
     QAction* entry(const char* name) const { return window_->findChild<QAction*>(QString::fromLatin1(name)); }

@@ -26,6 +26,9 @@ private:
 
     static QString copy(QWidget& window)
     {
+        window.activateWindow(); // shortcuts go to the active window only
+        if (!QTest::qWaitForWindowActive(&window))
+            return QStringLiteral("(window never active)");
         QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
         return QApplication::clipboard()->text();
     }

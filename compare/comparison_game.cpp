@@ -10,6 +10,8 @@ ComparisonGame::ComparisonGame(Module1& shared, Random& rng, int dice)
     , sixFace_(dice, 6)
     , tenFace_(dice, 10)
 {
+    sixFaceHistory_.restart(dice_);
+    tenFaceHistory_.restart(dice_);
 }
 
 void ComparisonGame::reset()
@@ -19,6 +21,8 @@ void ComparisonGame::reset()
     shared_.NbLancer = 0;
     sixFace_.reset();
     tenFace_.reset();
+    sixFaceHistory_.restart(dice_);
+    tenFaceHistory_.restart(dice_);
 }
 
 void ComparisonGame::startThrow()
@@ -30,11 +34,13 @@ void ComparisonGame::startThrow()
 void ComparisonGame::throwSixFace()
 {
     shared_.Nb6 += sixFace_.throwAll(rng_);
+    sixFaceHistory_.record(sixFaceInPlay());
 }
 
 void ComparisonGame::throwTenFace()
 {
     shared_.Nb10 += tenFace_.throwAll(rng_);
+    tenFaceHistory_.record(tenFaceInPlay());
 }
 
 void ComparisonGame::throwDice()

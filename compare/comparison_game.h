@@ -2,6 +2,7 @@
 #pragma once
 
 #include "decay_chart.h"
+#include "decay_history.h"
 #include "dice_population.h"
 #include "module1.h"
 #include "random.h"
@@ -38,6 +39,9 @@ public:
     const DicePopulation& sixFace() const { return sixFace_; } // TabDes
     const DicePopulation& tenFace() const { return tenFace_; } // TabDes10
     const Module1& shared() const { return shared_; }
+    // Dice left after each throw since the last reset, throw 0 included.
+    const DecayHistory& sixFaceHistory() const { return sixFaceHistory_; }
+    const DecayHistory& tenFaceHistory() const { return tenFaceHistory_; }
     int sixFaceInPlay() const { return dice_ - shared_.Nb6; }
     int tenFaceInPlay() const { return dice_ - shared_.Nb10; }
     bool placesMarker() const { return shared_.NbLancer < kMarkerLimit; }
@@ -55,6 +59,8 @@ private:
     int dice_;
     DicePopulation sixFace_;
     DicePopulation tenFace_;
+    DecayHistory sixFaceHistory_;
+    DecayHistory tenFaceHistory_;
 };
 
 } // namespace kubalia

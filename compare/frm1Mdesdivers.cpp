@@ -3,6 +3,7 @@
 
 #include "comparison_chart.h"
 #include "controls.h"
+#include "decay_context_menu.h"
 #include "decay_chart_view.h"
 #include "design_style.h"
 #include "menu_spec.h"
@@ -116,6 +117,10 @@ frm1Mdesdivers::frm1Mdesdivers(Module1& shared, Random& rng)
     connect(throwButton_, &QPushButton::clicked, this, &frm1Mdesdivers::throwDice);
     connect(resetButton, &QPushButton::clicked, this, &frm1Mdesdivers::reset);
     addMenus(*this, menus());
+    addDecayContextMenu(*this, *chart_, shared_,
+                        [this] { return comparisonTable(game_.sixFaceHistory(), game_.tenFaceHistory()); },
+                        {{.faces = 6, .total = game_.dice(), .colour = kMidGreen},
+                         {.faces = 10, .total = game_.dice(), .colour = kRed, .labelBelow = true}});
     reset();
 }
 

@@ -2,6 +2,7 @@
 #include "decay_board_window.h"
 
 #include "controls.h"
+#include "decay_context_menu.h"
 #include "design_style.h"
 #include "dice_board.h"
 #include "system_colors.h"
@@ -70,6 +71,8 @@ DecayBoardWindow::DecayBoardWindow(const DecayBoardDesign& design, Module1& shar
     connect(c.findChild<QPushButton*>(QStringLiteral("cmdRAZ")), &QPushButton::clicked, this,
             &DecayBoardWindow::reset);
     addMenus(*this, design.menus);
+    addDecayContextMenu(*this, *chart_, shared_, [this] { return decayTable(game_.history()); },
+                        {{.faces = 6, .total = design.rules.dice, .colour = kDarkGrey}});
     reset();
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "decay_chart.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kubalia {
 namespace {
 
@@ -42,13 +45,42 @@ DecayChartSetup setUpDecayChart(const DecayAxes& axes, float dN, float dN2, Modu
 
 float decayX(const Module1& anchors, int throwNumber)
 {
-    return anchors.xOrigine + (anchors.xRepere - anchors.xOrigine) * static_cast<float>(throwNumber) / 40.0f;
+    return decayXAt(anchors, static_cast<float>(throwNumber));
 }
 
 float decayY(const Module1& anchors, int removed, int total)
 {
-    return anchors.yRepere
-        + (anchors.yOrigine - anchors.yRepere) * static_cast<float>(removed) / static_cast<float>(total);
+    return decayYAt(anchors, static_cast<float>(removed), total);
+}
+
+float decayXAt(const Module1& anchors, float throws)
+{
+    return anchors.xOrigine + (anchors.xRepere - anchors.xOrigine) * throws / 40.0f;
+}
+
+float decayYAt(const Module1& anchors, float removed, int total)
+{
+    return anchors.yRepere + (anchors.yOrigine - anchors.yRepere) * removed / static_cast<float>(total);
+}
+
+float throwsAtX(const Module1& anchors, float x)
+{
+    return (x - anchors.xOrigine) * 40.0f / (anchors.xRepere - anchors.xOrigine);
+}
+
+std::vector<PointTwips> theoreticalCurve(const Module1& anchors, int faces, int total, float lastThrow)
+{
+    constexpr int kPointsPerThrow = 4;
+    const double keep = 1.0 - 1.0 / faces;
+    const int steps = static_cast<int>(std::ceil(lastThrow * kPointsPerThrow));
+    std::vector<PointTwips> points;
+    points.reserve(static_cast<std::size_t>(steps) + 1);
+    for (int i = 0; i <= steps; ++i) {
+        const float n = std::min(static_cast<float>(i) / kPointsPerThrow, lastThrow);
+        const double removed = total * (1.0 - std::pow(keep, static_cast<double>(n)));
+        points.push_back({decayXAt(anchors, n), decayYAt(anchors, static_cast<float>(removed), total)});
+    }
+    return points;
 }
 
 std::array<Segment, 2> uprightCross(const Module1& anchors, int throwNumber, int removed, int total)

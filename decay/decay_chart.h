@@ -4,6 +4,7 @@
 #include "module1.h"
 
 #include <array>
+#include <vector>
 
 namespace kubalia {
 
@@ -44,6 +45,15 @@ DecayChartSetup setUpDecayChart(const DecayAxes& axes, float dN, float dN2, Modu
 float decayX(const Module1& anchors, int throwNumber);
 // y with `removed` dice gone out of `total`: the vertical reference tick stands for N.
 float decayY(const Module1& anchors, int removed, int total);
+// The same two for a real number of throws and of dice (a curve between throws).
+float decayXAt(const Module1& anchors, float throws);
+float decayYAt(const Module1& anchors, float removed, int total);
+// The number of throws that stands at x.
+float throwsAtX(const Module1& anchors, float x);
+
+// The curve the dice follow on average, total·(1 − 1/faces)ⁿ, from throw 0
+// to `lastThrow`, as points in chart twips (four per throw).
+std::vector<PointTwips> theoreticalCurve(const Module1& anchors, int faces, int total, float lastThrow);
 
 // Upright cross (+) of throw n: member 2n vertical, member 2n+1 horizontal.
 std::array<Segment, 2> uprightCross(const Module1& anchors, int throwNumber, int removed, int total);

@@ -2,16 +2,22 @@
 #include "decay_chart_view.h"
 
 #include "controls.h"
+#include "decay_history.h"
 #include "design_canvas.h"
 #include "design_style.h"
 #include "system_colors.h"
 
 #include <QLabel>
+#include <QLocale>
+
+#include <algorithm>
 
 namespace kubalia {
 namespace {
 
 QLineF toLine(const Segment& s) { return QLineF(s.x1, s.y1, s.x2, s.y2); }
+
+QString curveName(int faces) { return QStringLiteral("Courbe%1").arg(faces); }
 
 } // namespace
 
@@ -91,6 +97,53 @@ void DecayChartView::setUp(Module1& shared)
     markers_.member(1)->setLine(toLine(setup.startMarker[1]));
     markers_.member(0)->setVisible(true);
     markers_.member(1)->setVisible(true);
+}
+
+} // namespace kubalia
+
+namespace kubalia {
+
+void DecayChartView::showTheoreticalCurve(const Module1& anchors, int faces, int total, QColor colour,
+                                          bool labelBelow)
+{
+    const Segment& axis = design_.axes.horizontalAxis;
+    const float lastThrow = throwsAtX(anchors, std::max(axis.x1, axis.x2));
+    std::vector<QPointF> points;
+    for (const PointTwips& p : theoreticalCurve(anchors, faces, total, lastThrow))
+        points.emplace_back(p.x, p.y);
+    canvas_.setCurve(curveName(faces), std::move(points), colour, 1);
+
+    const double halfLife = halfLifeThrows(faces);
+    const QString text = QStringLiteral("%1 faces : demi-vie %2 lancers")
+                             .arg(faces)
+                             .arg(QLocale().toString(halfLife, 'f', 1));
+    QLabel* label = halfLifeLabel(faces);
+    const float x = decayXAt(anchors, static_cast<float>(halfLife)) + 120;
+    const float y = (anchors.yOrigine + anchors.yRepere) / 2 + (labelBelow ? 60 : -300);
+    if (!label) {
+        label = addLabel(canvas_, {.name = QStringLiteral("lblDemiVie%1").arg(faces), .text = text,
+                                   .rect = QRectF(x, y, 2400, 255), .foreground = colour,
+                                   .font = {QStringLiteral("MS Sans Serif"), 8.25, true}, .autoSize = true});
+        halfLifeLabels_.emplace_back(faces, label);
+    }
+    setLabelText(label, text);
+    canvas_.moveTwips(label, QPointF(x, y));
+    label->show();
+}
+
+void DecayChartView::hideTheoreticalCurve(int faces)
+{
+    canvas_.removeCurve(curveName(faces));
+    if (QLabel* label = halfLifeLabel(faces))
+        label->hide();
+}
+
+QLabel* DecayChartView::halfLifeLabel(int faces) const
+{
+    for (const auto& [f, label] : halfLifeLabels_)
+        if (f == faces)
+            return label;
+    return nullptr;
 }
 
 } // namespace kubalia

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class QLabel;
 
@@ -45,12 +46,21 @@ public:
     LineControl* axisLine(int index) const { return lines_[static_cast<std::size_t>(index)]; }
     QLabel* label(int index) const { return labels_[static_cast<std::size_t>(index)]; }
 
+    // The curve `faces`-face dice follow on average, from throw 0 to the axis
+    // end ("Courbe6", "Courbe10"), and its label with the half-life in throws,
+    // above the half-dice level or below it. The anchors must be set up.
+    void showTheoreticalCurve(const Module1& anchors, int faces, int total, QColor colour, bool labelBelow);
+    void hideTheoreticalCurve(int faces);
+    // The half-life label of `faces`-face dice; null until first shown.
+    QLabel* halfLifeLabel(int faces) const;
+
 private:
     DesignCanvas& canvas_;
     DecayChartDesign design_;
     std::array<LineControl*, 14> lines_{};
     std::array<QLabel*, 10> labels_{};
     MarkerArray markers_;
+    std::vector<std::pair<int, QLabel*>> halfLifeLabels_;
 };
 
 } // namespace kubalia

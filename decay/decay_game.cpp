@@ -9,6 +9,7 @@ DecayGame::DecayGame(DecayRules rules, Module1& shared, Random& rng)
     , rng_(rng)
     , dice_(rules.dice, 6)
 {
+    history_.restart(rules_.dice);
 }
 
 void DecayGame::reset()
@@ -16,6 +17,7 @@ void DecayGame::reset()
     shared_.Nb6 = 0;
     shared_.NbLancer = 0;
     dice_.reset();
+    history_.restart(rules_.dice);
 }
 
 void DecayGame::throwDice()
@@ -27,6 +29,7 @@ void DecayGame::throwDice()
     const int removed = dice_.throwAll(rng_);
     shared_.Nb6 += removed;
     shared_.Nb6DernierLancer = removed;
+    history_.record(diceLeft());
 }
 
 } // namespace kubalia

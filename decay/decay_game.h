@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "decay_history.h"
 #include "dice_population.h"
 #include "module1.h"
 #include "random.h"
@@ -29,6 +30,8 @@ public:
     const DecayRules& rules() const { return rules_; }
     const DicePopulation& dice() const { return dice_; }
     const Module1& shared() const { return shared_; }
+    // Dice left after each throw since the last reset, throw 0 included.
+    const DecayHistory& history() const { return history_; }
     int diceLeft() const { return rules_.dice - shared_.Nb6; }
     // a = dice in play before the last throw.
     int diceBeforeLastThrow() const { return rules_.dice - shared_.Nb6 + shared_.Nb6DernierLancer; }
@@ -42,6 +45,7 @@ private:
     Module1& shared_;
     Random& rng_;
     DicePopulation dice_;
+    DecayHistory history_;
 };
 
 } // namespace kubalia

@@ -2,6 +2,7 @@
 #include "frm1Mdes.h"
 
 #include "controls.h"
+#include "decay_context_menu.h"
 #include "decay_menus.h"
 #include "design_style.h"
 #include "navigator.h"
@@ -93,6 +94,8 @@ frm1Mdes::frm1Mdes(Module1& shared, Random& rng)
         .others = {{QStringLiteral("mnuNbrde200"), QStringLiteral("Passer à &200 dés"), QStringLiteral("frm200des")},
                    {QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"), QStringLiteral("frm1000des")}},
     }));
+    addDecayContextMenu(*this, *chart_, shared_, [this] { return decayTable(game_.history()); },
+                        {{.faces = 6, .total = kDice, .colour = kDarkGrey}});
     reset();
 }
 

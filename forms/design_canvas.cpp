@@ -209,6 +209,36 @@ void DesignCanvas::paintEvent(QPaintEvent*)
         painter.setPen(QPen(line->color(), mapper_.penWidth(line->width()), Qt::SolidLine, Qt::SquareCap));
         painter.drawLine(mapper_.map(l));
     }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const Curve& curve : curves_) {
+        QPolygonF polygon;
+        polygon.reserve(static_cast<qsizetype>(curve.twips.size()));
+        for (const QPointF& p : curve.twips)
+            polygon << mapper_.map(p);
+        painter.setPen(QPen(curve.color, mapper_.penWidth(curve.width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(polygon);
+    }
+}
+
+void DesignCanvas::setCurve(const QString& name, std::vector<QPointF> twips, QColor color, double widthPixels)
+{
+    removeCurve(name);
+    curves_.push_back({name, std::move(twips), color, widthPixels});
+    update();
+}
+
+void DesignCanvas::removeCurve(const QString& name)
+{
+    std::erase_if(curves_, [&](const Curve& c) { return c.name == name; });
+    update();
+}
+
+std::vector<QPointF> DesignCanvas::curve(const QString& name) const
+{
+    for (const Curve& c : curves_)
+        if (c.name == name)
+            return c.twips;
+    return {};
 }
 
 } // namespace kubalia

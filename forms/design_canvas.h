@@ -49,6 +49,13 @@ public:
     void clearPoints();
     int pointCount() const { return static_cast<int>(points_.size()); }
 
+    // A thin continuous curve through points in twips, over the line controls;
+    // setting a name again replaces that curve.
+    void setCurve(const QString& name, std::vector<QPointF> twips, QColor color, double widthPixels);
+    void removeCurve(const QString& name);
+    // The curve's points, empty when there is none by that name.
+    std::vector<QPointF> curve(const QString& name) const;
+
     QSize sizeHint() const override;
 
 signals:
@@ -68,6 +75,12 @@ private:
         QPointF twips;
         QColor color;
     };
+    struct Curve {
+        QString name;
+        std::vector<QPointF> twips;
+        QColor color;
+        double width;
+    };
 
     void apply(QWidget* widget, const Placement& placement);
     static void makeRoomForAccents(QLabel& label);
@@ -80,6 +93,7 @@ private:
     std::vector<LineControl*> lines_;
     std::vector<ShapeControl*> shapes_;
     std::vector<Point> points_;
+    std::vector<Curve> curves_;
 };
 
 } // namespace kubalia

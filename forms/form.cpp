@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
+#include "context_menu.h"
 #include "navigator.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QMenuBar>
 #include <QShortcut>
 
@@ -49,6 +51,29 @@ QSize Form::designWindowSize() const
     if (menuWidget())
         size.rheight() += menuWidget()->sizeHint().height();
     return size;
+}
+
+ContextMenu& Form::enableCopying(std::function<QString()> data)
+{
+    contextMenu_ = new ContextMenu(*this, *canvas_, std::move(data));
+    return *contextMenu_;
+}
+
+void Form::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!contextMenu_) {
+        QMainWindow::contextMenuEvent(event);
+        return;
+    }
+    // From the keyboard the event's position is the focus widget's; from the
+    // mouse it is where the click was.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        contextMenu_->popup();
+    } else {
+        const QPoint at = event->globalPos();
+        contextMenu_->popup(&at);
+    }
+    event->accept();
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -6,6 +6,7 @@
 #include "design_style.h"
 #include "dice_board.h"
 #include "menu_spec.h"
+#include "randomness_tables.h"
 #include "system_colors.h"
 
 #include <QLabel>
@@ -64,6 +65,7 @@ frmalea100des::frmalea100des(Module1& shared, Random& rng)
 {
     buildControls();
     addMenus(*this, menus());
+    enableCopying([this] { return QString::fromStdString(hundredDiceTable(dice_)); });
 
     // Load: Nb6 to 0, total hidden, board laid out and emptied.
     dice_.load();

@@ -8,6 +8,7 @@
 #include "gauss_curve.h"
 #include "menu_spec.h"
 #include "navigator.h"
+#include "randomness_tables.h"
 #include "sixes_statistic_text.h"
 #include "system_colors.h"
 
@@ -128,6 +129,12 @@ frmalea100deshisto::frmalea100deshisto(Module1& shared, Random& rng, SixesChartM
     connect(curveButton_, &QPushButton::clicked, this, &frmalea100deshisto::switchCurve);
 
     addMenus(*this, menus());
+    enableCopying([this] {
+        std::array<std::string, 3> shown;
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            shown[i] = statistics_[i]->text().toStdString();
+        return QString::fromStdString(sixesTable(chart_, shown));
+    });
     open();
 }
 

@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "design_style.h"
 #include "menu_spec.h"
+#include "randomness_tables.h"
 #include "system_colors.h"
 
 #include <QCloseEvent>
@@ -106,6 +107,7 @@ frmalea1de::frmalea1de(Module1& shared, Random& rng)
     buildAxes();
     buildControls();
     addMenus(*this, menus());
+    enableCopying([this] { return QString::fromStdString(oneDieTable(game_)); });
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));

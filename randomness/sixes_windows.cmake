@@ -17,6 +17,8 @@ kubalia_add_gtest(sixes_randomness_test tests/sixes_randomness_test.cpp LIBS kub
 kubalia_add_gtest(gauss_curve_test tests/gauss_curve_test.cpp LIBS kubalia_randomness)
 kubalia_add_qtest(frmalea100deshisto_test tests/frmalea100deshisto_test.cpp LIBS kubalia_randomness_ui)
 
+kubalia_add_qtest(randomness_copy_test tests/randomness_copy_test.cpp LIBS kubalia_randomness_ui)
+
 # Not a test: prints how long a series of 200 throws takes to show. A
 # developer's tool, built with the tests.
 if(BUILD_TESTING)

@@ -3,7 +3,8 @@
 target_sources(kubalia_randomness PRIVATE
     one_die_chart.cpp one_die_chart.h
     one_die_game.cpp one_die_game.h
-    hundred_dice.cpp hundred_dice.h)
+    hundred_dice.cpp hundred_dice.h
+    randomness_tables.cpp randomness_tables.h)
 target_sources(kubalia_randomness_ui PRIVATE
     frmalea1de.cpp frmalea1de.h
     frmalea100des.cpp frmalea100des.h
@@ -14,3 +15,4 @@ kubalia_add_gtest(hundred_dice_test tests/hundred_dice_test.cpp LIBS kubalia_ran
 kubalia_add_qtest(frmalea1de_test tests/frmalea1de_test.cpp LIBS kubalia_randomness_ui)
 kubalia_add_qtest(frmalea100des_test tests/frmalea100des_test.cpp LIBS kubalia_randomness_ui)
 kubalia_add_qtest(frmalea1de_navigation_test tests/frmalea1de_navigation_test.cpp LIBS kubalia_randomness_ui kubalia_shell_ui)
+kubalia_add_gtest(randomness_tables_test tests/randomness_tables_test.cpp LIBS kubalia_randomness)

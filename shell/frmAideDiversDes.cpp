@@ -6,7 +6,7 @@ namespace kubalia {
 frmAideDiversDes::frmAideDiversDes(QWidget* parent)
     : HelpDialog({.name = "frmAideDiversDes",
                   .caption = QStringLiteral("Quelques précisions sur la comparaison des divers types de dés"),
-                  .client = {9480, 5580},
+                  .client = {9480, 5820},
                   .paragraphs = {
                       {"Label1(0)",
                        QStringLiteral("L'objectif de ce logiciel est de visualiser la décroissance d'un nombre "
@@ -23,8 +23,13 @@ frmAideDiversDes::frmAideDiversDes(QWidget* parent)
                                       "constructions suivant un modéle théorique qui serait elle beaucoup plus "
                                       "rapide."),
                        {720, 2400, 7935, 1575}},
+                      // Says that the study windows have a context menu, which nothing shows.
+                      {"Label5",
+                       QStringLiteral("Un clic droit, la touche Menu ou Maj+F10 ouvrent un menu pour copier les "
+                                      "données (Ctrl+C) ou l'image (Ctrl+Maj+C) et tracer la courbe théorique."),
+                       {1200, 4080, 7215, 840}},
                   },
-                  .okTop = 4920},
+                  .okTop = 5160},
                  parent)
 {
 }

@@ -11,7 +11,7 @@ namespace kubalia {
 frmAidealea::frmAidealea(QWidget* parent)
     : HelpDialog({.name = "frmAidealea",
                   .caption = QStringLiteral("Caractère aléatoire du lancer de dés."),
-                  .client = {9480, 6375},
+                  .client = {9480, 6855},
                   .paragraphs = {
                       {"Label1(0)",
                        QStringLiteral("L'objectif de cette partie est de montrer le caractère aléatoire du résultat "
@@ -20,8 +20,13 @@ frmAidealea::frmAidealea(QWidget* parent)
                       {"Label2(0)", QStringLiteral(" Les dés ont 6 faces qui ont une chance sur 6 de \"sortir\"."),
                        {1200, 720, 7095, 375}},
                       {"Label4", QString(), {720, 1620, 7935, 3645}},
+                      // Says that the study windows have a context menu, which nothing shows.
+                      {"Label5",
+                       QStringLiteral("Un clic droit, la touche Menu ou Maj+F10 ouvrent un menu pour copier les "
+                                      "données (Ctrl+C) ou l'image (Ctrl+Maj+C) de la fenêtre."),
+                       {720, 5340, 7935, 615}},
                   },
-                  .okTop = 5580},
+                  .okTop = 6060},
                  parent)
 {
     setLabelText(findChild<QLabel*>(QStringLiteral("Label4")), QString::fromStdString(randomnessHelpText()));

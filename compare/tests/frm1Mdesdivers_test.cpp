@@ -9,8 +9,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -300,6 +302,51 @@ private slots:
         QCOMPARE(nav.current()->objectName(), QStringLiteral("frm200des"));
         nav.closeCurrent();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Ctrl+C copies both populations from throw 0 to the last throw, as the
+    // counters showed them; after R.A.Z. only throw 0 is left.
+    void copiedDataIsTheGame()
+    {
+        window_->activateWindow(); // shortcuts go to the active window only
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QStringList expected = {QStringLiteral("Lancer\tDés à 6 faces restants\tDés à 10 faces restants"),
+                                QStringLiteral("0\t1000000\t1000000")};
+        for (int n = 1; n <= 3; ++n) {
+            throwOnce();
+            expected << QStringLiteral("%1\t%2\t%3").arg(n).arg(text("lblNbRest")).arg(text("lblNbRest10"));
+        }
+        QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+        QTest::mouseClick(button("cmdRAZ"), Qt::LeftButton);
+        window_->findChild<QAction*>(QStringLiteral("mnuCopierDonnees"))->trigger();
+        QCOMPARE(QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected.mid(0, 2));
+    }
+
+    // "Courbe théorique" draws both average curves in their markers' colours,
+    // with half-lives 3,8 and 6,6 throws; turned off, nothing of them stays.
+    void theoreticalCurves()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        QAction* toggle = window_->findChild<QAction*>(QStringLiteral("mnuCourbeTheorique"));
+        QVERIFY(!toggle->isChecked());
+        toggle->trigger();
+        const DesignCanvas& canvas = window_->canvas();
+        for (const auto& [faces, halfLife, colour] :
+             {std::tuple{6, QStringLiteral("3,8"), kGreen}, std::tuple{10, QStringLiteral("6,6"), kRed}}) {
+            const auto curve = canvas.curve(QStringLiteral("Courbe%1").arg(faces));
+            QVERIFY(curve.size() > 40);
+            QCOMPARE(curve.front(), QPointF(shared_.xOrigine, shared_.yRepere));
+            QLabel* halfLifeLabel = window_->chart().halfLifeLabel(faces);
+            QVERIFY(halfLifeLabel->isVisible());
+            QCOMPARE(halfLifeLabel->text(), QStringLiteral("%1 faces : demi-vie %2 lancers").arg(faces).arg(halfLife));
+            QCOMPARE(halfLifeLabel->palette().color(QPalette::WindowText), colour);
+        }
+        toggle->trigger();
+        QVERIFY(canvas.curve(QStringLiteral("Courbe6")).empty());
+        QVERIFY(canvas.curve(QStringLiteral("Courbe10")).empty());
+        QVERIFY(!window_->chart().halfLifeLabel(6)->isVisible());
+        QVERIFY(!window_->chart().halfLifeLabel(10)->isVisible());
     }
 };
 

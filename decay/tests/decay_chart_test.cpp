@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace kubalia;
 
 namespace {
@@ -96,3 +98,21 @@ INSTANTIATE_TEST_SUITE_P(
                     MarkerCase{"million: throw 54 past the axis end", kMillionAxes, 1000000, 54, 0, 13059, 840},
                     MarkerCase{"comparison: throw 54", kCompareAxes, 1000000, 54, 1000000, 14031, 7560},
                     MarkerCase{"comparison: throw 1", kCompareAxes, 1000000, 1, 500000, 2026.5f, 4200}));
+
+// The average curve starts on the throw-0 cross, meets N0·(5/6)^10 at throw 10
+// where a marker of that many dice would stand, and ends on the axis end.
+TEST(DecayChart, TheoreticalCurveInChartCoordinates)
+{
+    Module1 shared;
+    setUpDecayChart(k200Axes, 800, 800, shared);
+    const float end = throwsAtX(shared, 11520);
+    const std::vector<PointTwips> curve = theoreticalCurve(shared, 6, 200, end);
+    ASSERT_GE(curve.size(), 41u);
+    EXPECT_EQ(curve.front(), (PointTwips{shared.xOrigine, shared.yRepere}));
+    EXPECT_FLOAT_EQ(curve[40].x, decayX(shared, 10));
+    const double left = 200 * std::pow(5.0 / 6.0, 10);
+    EXPECT_NEAR(curve[40].y, decayYAt(shared, static_cast<float>(200 - left), 200), 0.01);
+    EXPECT_NEAR(curve.back().x, 11520, 0.01);
+    for (std::size_t i = 1; i < curve.size(); ++i)
+        ASSERT_GT(curve[i].y, curve[i - 1].y) << "the curve only goes down the chart";
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "decay_context_menu.h"
+
+#include "context_menu.h"
+#include "decay_chart_view.h"
+#include "form.h"
+
+#include <QString>
+
+namespace kubalia {
+
+void addDecayContextMenu(Form& window, DecayChartView& chart, const Module1& anchors,
+                         std::function<std::string()> table, std::vector<CurveSeries> curves)
+{
+    ContextMenu& menu =
+        window.enableCopying([table = std::move(table)] { return QString::fromStdString(table()); });
+    menu.addToggle(QStringLiteral("mnuCourbeTheorique"), QStringLiteral("&Courbe théorique"),
+                   [&chart, &anchors, curves = std::move(curves)](bool on) {
+                       for (const CurveSeries& s : curves) {
+                           if (on)
+                               chart.showTheoreticalCurve(anchors, s.faces, s.total, s.colour, s.labelBelow);
+                           else
+                               chart.hideTheoreticalCurve(s.faces);
+                       }
+                   });
+}
+
+} // namespace kubalia

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "module1.h"
+
+#include <QColor>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kubalia {
+
+class DecayChartView;
+class Form;
+
+// One population whose average decay "Courbe théorique" draws.
+struct CurveSeries {
+    int faces;
+    int total;
+    QColor colour; // its markers' colour
+    bool labelBelow = false;
+};
+
+// The context menu of a window with a decay chart: its table for "Copier les
+// données" and the "Courbe théorique" toggle, off when the window opens.
+void addDecayContextMenu(Form& window, DecayChartView& chart, const Module1& anchors,
+                         std::function<std::string()> table, std::vector<CurveSeries> curves);
+
+} // namespace kubalia

@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "application_setup.h"
+#include "context_menu.h"
+#include "decay_chart_view.h"
+#include "design_style.h"
+#include "frm1000des.h"
+#include "frm1Mdes.h"
+#include "frm200des.h"
+#include "graphic_controls.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace kubalia;
+
+namespace {
+
+using Opener = std::function<std::unique_ptr<Form>(Module1&, Random&)>;
+
+template <typename Window>
+Opener opener()
+{
+    return [](Module1& shared, Random& rng) { return std::make_unique<Window>(shared, rng); };
+}
+
+const DecayGame& gameOf(Form& window)
+{
+    if (auto* board = qobject_cast<DecayBoardWindow*>(&window))
+        return board->game();
+    return static_cast<frm1Mdes&>(window).game();
+}
+
+DecayChartView& chartOf(Form& window)
+{
+    if (auto* board = qobject_cast<DecayBoardWindow*>(&window))
+        return board->chart();
+    return static_cast<frm1Mdes&>(window).chart();
+}
+
+void resetGame(Form& window)
+{
+    // The million-dice window asks first; its "oui" runs this same reset.
+    if (auto* board = qobject_cast<DecayBoardWindow*>(&window))
+        QTest::mouseClick(board->findChild<QPushButton*>(QStringLiteral("cmdRAZ")), Qt::LeftButton);
+    else
+        static_cast<frm1Mdes&>(window).reset();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Opener)
+
+class DecayContextMenuTest : public QObject {
+    Q_OBJECT
+
+private:
+    Module1 shared_;
+    Random rng_{2026};
+    std::unique_ptr<Form> window_;
+
+    void open(const Opener& make)
+    {
+        rng_.seed(5);
+        rng_.setClock([] { return std::uint64_t{1'700'000'000}; });
+        shared_ = {};
+        window_ = make(shared_, rng_);
+        window_->show();
+        // Shortcuts go to the active window only.
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+    void throwOnce() { QTest::mouseClick(window_->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton); }
+    QAction* entry(const char* name) const { return window_->findChild<QAction*>(QString::fromLatin1(name)); }
+    QStringList copiedRows() const
+    {
+        return QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    static void windows()
+    {
+        QTest::addColumn<Opener>("make");
+        QTest::addColumn<int>("dice");
+        QTest::addRow("200 dice") << opener<frm200des>() << 200;
+        QTest::addRow("1000 dice") << opener<frm1000des>() << 1000;
+        QTest::addRow("million dice") << opener<frm1Mdes>() << 1000000;
+    }
+
+private slots:
+    void initTestCase() { setUpApplication(*qApp); }
+    void cleanup()
+    {
+        window_.reset();
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    }
+
+    // Ctrl+C copies throw 0 to the last throw, as the counters showed them;
+    // after R.A.Z. only throw 0 is left.
+    void copiedDataIsTheGame_data() { windows(); }
+    void copiedDataIsTheGame()
+    {
+        QFETCH(Opener, make);
+        QFETCH(int, dice);
+        open(make);
+        QStringList expected = {QStringLiteral("Lancer\tDés restants\tNombre de 6 à ce lancer"),
+                                QStringLiteral("0\t%1\t0").arg(dice)};
+        for (int n = 1; n <= 3; ++n) {
+            throwOnce();
+            expected << QStringLiteral("%1\t%2\t%3").arg(n).arg(dice - shared_.Nb6).arg(shared_.Nb6DernierLancer);
+        }
+        QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(copiedRows(), expected);
+        QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(decayTable(gameOf(*window_).history())));
+
+        resetGame(*window_);
+        entry("mnuCopierDonnees")->trigger();
+        QCOMPARE(copiedRows(), expected.mid(0, 2));
+    }
+
+    // Ctrl+Shift+C copies the client area as drawn: its size, and the grey
+    // marker of throw 1 where the chart shows it.
+    void copiedImageIsTheClientArea_data() { windows(); }
+    void copiedImageIsTheClientArea()
+    {
+        QFETCH(Opener, make);
+        open(make);
+        throwOnce();
+        QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QImage image = QApplication::clipboard()->image();
+        const DesignCanvas& canvas = window_->canvas();
+        QCOMPARE(image.size(), canvas.size() * canvas.devicePixelRatio());
+        const LineControl* stroke = chartOf(*window_).markers().member(2); // throw 1, vertical
+        QVERIFY(stroke->isVisible());
+        const QPointF centre = canvas.mapper().map(stroke->line().center()) * canvas.devicePixelRatio();
+        QCOMPARE(image.pixelColor(centre.toPoint()), kDarkGrey);
+    }
+
+    // "Courbe théorique" draws the average decay from throw 0 with its
+    // half-life in the locale; throws and R.A.Z. keep it; off removes all of it.
+    void theoreticalCurve_data()
+    {
+        QTest::addColumn<Opener>("make");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("halfLife");
+        QTest::addRow("200 dice, French") << opener<frm200des>() << QLocale(QLocale::French, QLocale::France)
+                                          << QStringLiteral("3,8");
+        QTest::addRow("1000 dice, English") << opener<frm1000des>() << QLocale(QLocale::English, QLocale::UnitedStates)
+                                            << QStringLiteral("3.8");
+        QTest::addRow("million dice, French") << opener<frm1Mdes>() << QLocale(QLocale::French, QLocale::France)
+                                              << QStringLiteral("3,8");
+    }
+    void theoreticalCurve()
+    {
+        QFETCH(Opener, make);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, halfLife);
+        QLocale::setDefault(locale);
+        open(make);
+        const DesignCanvas& canvas = window_->canvas();
+        QAction* toggle = entry("mnuCourbeTheorique");
+        QVERIFY(toggle->isCheckable());
+        QVERIFY(!toggle->isChecked());
+        QVERIFY(canvas.curve(QStringLiteral("Courbe6")).empty());
+
+        toggle->trigger();
+        const auto curve = canvas.curve(QStringLiteral("Courbe6"));
+        QVERIFY(curve.size() > 40);
+        QCOMPARE(curve.front(), QPointF(shared_.xOrigine, shared_.yRepere));
+        QLabel* label = chartOf(*window_).halfLifeLabel(6);
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), QStringLiteral("6 faces : demi-vie %1 lancers").arg(halfLife));
+
+        throwOnce();
+        resetGame(*window_);
+        QCOMPARE(canvas.curve(QStringLiteral("Courbe6")), curve);
+        QVERIFY(label->isVisible());
+
+        toggle->trigger();
+        QVERIFY(canvas.curve(QStringLiteral("Courbe6")).empty());
+        QVERIFY(!label->isVisible());
+    }
+
+    // The menu opens from the keyboard and a screen reader reads its entries.
+    void keyboardOpensTheMenu_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::addRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+    void keyboardOpensTheMenu()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        open(opener<frm200des>());
+        QWidget* focus = window_->findChild<QPushButton*>(QStringLiteral("Command1"));
+        focus->setFocus();
+        QTest::keyClick(window_->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QMenu* menu = window_->contextMenu()->menu();
+        QTRY_VERIFY(menu->isVisible());
+
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(menu);
+        QCOMPARE(reader->role(), QAccessible::PopupMenu);
+        QStringList names;
+        for (int i = 0; i < reader->childCount(); ++i)
+            names << reader->child(i)->text(QAccessible::Name);
+        QVERIFY(names.contains(QStringLiteral("Copier les données")));
+        QVERIFY(names.contains(QStringLiteral("Copier l'image")));
+        QVERIFY(names.contains(QStringLiteral("Courbe théorique")));
+        QCOMPARE(entry("mnuCopierDonnees")->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+        QCOMPARE(entry("mnuCopierImage")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+    }
+};
+
+QTEST_MAIN(DecayContextMenuTest)
+#include "decay_context_menu_test.moc"

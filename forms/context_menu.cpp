@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "context_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QShortcut>
+#include <QWidget>
+
+namespace kubalia {
+namespace {
+
+QAction* addEntry(QWidget& window, QMenu& menu, const QString& name, const QString& caption,
+                  const QKeySequence& shortcut)
+{
+    QAction* action = menu.addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    // On the window too, so that the shortcut works while the menu is closed.
+    window.addAction(action);
+    return action;
+}
+
+} // namespace
+
+ContextMenu::ContextMenu(QWidget& window, QWidget& picture, std::function<QString()> data)
+    : QObject(&window)
+    , window_(window)
+    , picture_(picture)
+    , data_(std::move(data))
+    , menu_(new QMenu(&window))
+{
+    menu_->setObjectName(QStringLiteral("mnuContexte"));
+    menu_->setTitle(QStringLiteral("Menu contextuel"));
+    menu_->setAccessibleName(QStringLiteral("Menu contextuel"));
+    QAction* data_action = addEntry(window, *menu_, QStringLiteral("mnuCopierDonnees"),
+                                    QStringLiteral("Copier les &données"), QKeySequence(QStringLiteral("Ctrl+C")));
+    connect(data_action, &QAction::triggered, this, &ContextMenu::copyData);
+    QAction* image_action = addEntry(window, *menu_, QStringLiteral("mnuCopierImage"),
+                                     QStringLiteral("Copier l'&image"), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    connect(image_action, &QAction::triggered, this, &ContextMenu::copyImage);
+    // Only some platforms turn the menu key into a context-menu event, and
+    // none does it for Shift+F10: both are the window's own shortcuts.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(QStringLiteral("Shift+F10"))}) {
+        auto* keyboard = new QShortcut(key, &window);
+        connect(keyboard, &QShortcut::activated, this, [this] { popup(); });
+    }
+}
+
+QAction* ContextMenu::addToggle(const QString& name, const QString& caption, std::function<void(bool)> toggled)
+{
+    if (menu_->actions().size() == 2)
+        menu_->addSeparator();
+    QAction* action = menu_->addAction(caption);
+    action->setObjectName(name);
+    action->setCheckable(true);
+    connect(action, &QAction::toggled, this, [toggled = std::move(toggled)](bool on) { toggled(on); });
+    return action;
+}
+
+void ContextMenu::copyData() const
+{
+    QApplication::clipboard()->setText(data_());
+}
+
+void ContextMenu::copyImage() const
+{
+    QApplication::clipboard()->setImage(picture_.grab().toImage());
+}
+
+void ContextMenu::popup(const QPoint* globalPos)
+{
+    if (globalPos) {
+        menu_->popup(*globalPos);
+        return;
+    }
+    const QWidget* focus = window_.focusWidget();
+    const QWidget* anchor = focus && window_.isAncestorOf(focus) ? focus : &picture_;
+    menu_->popup(anchor->mapToGlobal(anchor->rect().center()));
+}
+
+} // namespace kubalia

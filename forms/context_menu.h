@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace kubalia {
+
+// A study window's context menu: "Copier les données" (Ctrl+C) puts the
+// window's table on the clipboard, "Copier l'image" (Ctrl+Shift+C) its client
+// area as drawn; a window may add its own toggles. Opened by a right click,
+// the menu key or Shift+F10; the shortcuts work without opening it.
+class ContextMenu : public QObject {
+    Q_OBJECT
+public:
+    // `window` owns the menu and its shortcuts; `picture` is the area copied as an image.
+    ContextMenu(QWidget& window, QWidget& picture, std::function<QString()> data);
+
+    QMenu* menu() const { return menu_; }
+    // A checkable entry, off until the user turns it on.
+    QAction* addToggle(const QString& name, const QString& caption, std::function<void(bool)> toggled);
+
+    void copyData() const;
+    void copyImage() const;
+    // Opens the menu at a global position, or under the keyboard focus when none is given.
+    void popup(const QPoint* globalPos = nullptr);
+
+private:
+    QWidget& window_;
+    QWidget& picture_;
+    std::function<QString()> data_;
+    QMenu* menu_;
+};
+
+} // namespace kubalia

@@ -28,7 +28,7 @@ done
 libraries=$root/build/windows-test-libraries
 "$root/tools/windows/build-test-libraries.sh" "$libraries" "$root/build/windows-work"
 "$root/tools/windows/configure.sh" "$build" -DCMAKE_PREFIX_PATH="$libraries" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$wine_run;$prefix" > /dev/null
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$wine_run;$prefix" -DKUBALIA_EXERCISER_ACTIONS=3000 > /dev/null
 cmake --build "$build" -j "$jobs"
 cmake --build "$build" --target kubalia_dist installer -j "$jobs"
 exe=$build/dist/kubalia.exe

@@ -94,8 +94,10 @@ WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -w
 echo "60-windows: installer $(basename "$installer") ($(stat -c %s "$installer") bytes) installs and uninstalls"
 
 # The real program on Wine's own windows: its start window appears, in its
-# colour (#C0FFFF over most of it).
-"$wine_run" "$prefix" "$exe" &
+# colour (#C0FFFF over most of it). The tests' offscreen platform is not
+# linked into the program, and tools/test asks for it: the program gets the
+# platform a teacher's Windows gives it.
+env -u QT_QPA_PLATFORM "$wine_run" "$prefix" "$exe" &
 program=$!
 shown=0
 for _ in $(seq 120); do

@@ -2,6 +2,7 @@
 #include "application_setup.h"
 
 #include "fonts.h"
+#include "resources_init.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -18,6 +19,7 @@ void setUpApplication(QApplication& app)
     app.setApplicationName(QStringLiteral("Kubalia"));
     app.setApplicationDisplayName(QString());
     app.setDesktopFileName(QStringLiteral("org.kubalia.Kubalia"));
+    kubaliaInitResources();
     registerFonts();
     for (const char* catalogue : {"qtbase_fr", "qt_fr"}) {
         auto* translator = new QTranslator(&app);

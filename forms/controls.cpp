@@ -10,6 +10,19 @@
 #include <QPushButton>
 
 namespace kubalia {
+namespace {
+
+// Line breaks are carriage returns in the program's texts; a screen reader
+// reads what is shown.
+void showText(QLabel* label, const QString& text)
+{
+    QString shown = text;
+    shown.replace(QChar(u'\r'), QChar(u'\n'));
+    label->setText(shown);
+    label->setAccessibleName(shown);
+}
+
+} // namespace
 
 QLabel* addLabel(DesignCanvas& canvas, const LabelSpec& spec)
 {
@@ -26,7 +39,9 @@ QLabel* addLabel(DesignCanvas& canvas, const LabelSpec& spec)
         label->setIndent(0);
     }
     setLabelColors(label, spec.background, spec.foreground);
-    setLabelText(label, spec.text);
+    // The text goes in before the label is placed, so that it is laid out
+    // once, in its own rectangle.
+    showText(label, spec.text);
     canvas.place(label, spec.rect, spec.font);
     if (spec.autoSize)
         canvas.setAutoSize(label, true);
@@ -76,11 +91,9 @@ QLineEdit* addTextBox(DesignCanvas& canvas, const QString& name, const QString& 
 
 void setLabelText(QLabel* label, const QString& text)
 {
-    QString shown = text;
-    shown.replace(QChar(u'\r'), QChar(u'\n'));
-    label->setText(shown);
-    label->setAccessibleName(shown);
-    if (auto* canvas = qobject_cast<DesignCanvas*>(label->parentWidget()))
+    showText(label, text);
+    auto* canvas = qobject_cast<DesignCanvas*>(label->parentWidget());
+    if (canvas && canvas->isPlaced(label))
         canvas->setTwipRect(label, canvas->twipRect(label)); // re-applies auto-size
 }
 

@@ -33,6 +33,7 @@ public:
     void place(QWidget* widget, QRectF twips, std::optional<FontSpec> font = std::nullopt);
     void setTwipRect(QWidget* widget, QRectF twips);
     QRectF twipRect(const QWidget* widget) const;
+    bool isPlaced(const QWidget* widget) const { return placements_.contains(widget); }
     void moveTwips(QWidget* widget, QPointF topLeft);
     std::optional<FontSpec> fontSpec(const QWidget* widget) const;
     // The label takes the size of its text (width too unless word-wrapped),

@@ -3,12 +3,12 @@
 
 namespace kubalia {
 
-DecayAxes comparisonAxes()
+ChartAnchors comparisonAxes()
 {
     return {.verticalAxis = {1800, 360, 1800, 7740},
             .horizontalAxis = {11700, 7560, 1620, 7560},
-            .throwTick = {10860, 7560, 10860, 7680},
-            .diceTick = {1800, 840, 1680, 840}};
+            .horizontalReference = {10860, 7560, 10860, 7680},
+            .verticalReference = {1800, 840, 1680, 840}};
 }
 
 } // namespace kubalia

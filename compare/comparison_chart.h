@@ -7,7 +7,7 @@ namespace kubalia {
 
 // The comparison window's chart: its own axes (anchors 1800, 7560, 10860,
 // 840) and the offsets of its "1 000 000" and "500 000" labels.
-DecayAxes comparisonAxes();
+ChartAnchors comparisonAxes();
 inline constexpr float kComparisonFullLabelOffset = 1700; // dN
 inline constexpr float kComparisonHalfLabelOffset = 1500; // dN2
 

@@ -52,17 +52,17 @@ void ComparisonGame::throwDice()
     throwTenFace();
 }
 
-std::array<Segment, 2> ComparisonGame::sixFaceMarker() const
+std::array<TwipSegment, 2> ComparisonGame::sixFaceMarker() const
 {
     return uprightCross(shared_, shared_.NbLancer, shared_.Nb6, dice_);
 }
 
-std::array<Segment, 2> ComparisonGame::tenFaceMarker() const
+std::array<TwipSegment, 2> ComparisonGame::tenFaceMarker() const
 {
     return diagonalCross(shared_, shared_.NbLancer, shared_.Nb10, dice_);
 }
 
-std::array<Segment, 2> ComparisonGame::tenFaceStartMarker() const
+std::array<TwipSegment, 2> ComparisonGame::tenFaceStartMarker() const
 {
     return diagonalCrossAt(shared_.xOrigine, shared_.yRepere);
 }

@@ -48,10 +48,10 @@ public:
     bool canThrow() const { return shared_.NbLancer < kThrowLimit; }
 
     // Markers of throw NbLancer, from the shared chart anchors.
-    std::array<Segment, 2> sixFaceMarker() const; // upright cross, R = Nb6
-    std::array<Segment, 2> tenFaceMarker() const; // diagonal cross, R = Nb10
+    std::array<TwipSegment, 2> sixFaceMarker() const; // upright cross, R = Nb6
+    std::array<TwipSegment, 2> tenFaceMarker() const; // diagonal cross, R = Nb10
     // The ten-face series' throw-0 cross: (0 throws, every die left).
-    std::array<Segment, 2> tenFaceStartMarker() const;
+    std::array<TwipSegment, 2> tenFaceStartMarker() const;
 
 private:
     Module1& shared_;

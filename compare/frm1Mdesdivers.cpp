@@ -20,8 +20,8 @@ DecayChartDesign chartDesign()
 {
     return {
         .axes = comparisonAxes(),
-        .verticalArrow = {Segment{1800, 360, 1920, 600}, Segment{1800, 360, 1680, 600}},
-        .horizontalArrow = {Segment{11580, 7440, 11700, 7560}, Segment{11700, 7560, 11580, 7680}},
+        .verticalArrow = {TwipSegment{1800, 360, 1920, 600}, TwipSegment{1800, 360, 1680, 600}},
+        .horizontalArrow = {TwipSegment{11580, 7440, 11700, 7560}, TwipSegment{11700, 7560, 11580, 7680}},
         .diceTitle = {2160, 360},
         .throwsTitle = {9990, 7110},
         .fullLabel = QStringLiteral("1 000 000"),

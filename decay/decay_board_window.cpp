@@ -13,14 +13,6 @@
 namespace kubalia {
 namespace {
 
-std::vector<QRectF> cellRects(const BoardGrid& grid)
-{
-    std::vector<QRectF> rects;
-    for (const CellRect& cell : layOutBoard(grid))
-        rects.emplace_back(cell.left, cell.top, cell.width, cell.height);
-    return rects;
-}
-
 } // namespace
 
 DecayBoardWindow::DecayBoardWindow(const DecayBoardDesign& design, Module1& shared, Random& rng)
@@ -84,7 +76,7 @@ void DecayBoardWindow::reset()
     showCounters();
     endMessage_->hide();
     chart_->markers().hide(2, 100);
-    board_->setCellRects(cellRects(design_.grid));
+    board_->setCellRects(layOutBoard(design_.grid));
     board_->setAllCells(QString(), inPlayColour());
     throwButton_->setEnabled(true);
     throwButton_->show();

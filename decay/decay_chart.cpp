@@ -11,36 +11,32 @@ constexpr float kHalfCross = 100.0f;
 
 } // namespace
 
-DecayChartSetup setUpDecayChart(const DecayAxes& axes, float dN, float dN2, Module1& shared)
+ChartDescription decayChart(float dN, float dN2)
 {
-    shared.xOrigine = axes.verticalAxis.x1;
-    shared.yOrigine = axes.horizontalAxis.y1;
-    shared.xRepere = axes.throwTick.x1;
-    shared.yRepere = axes.diceTick.y1;
-    const float xO = shared.xOrigine, yO = shared.yOrigine, xR = shared.xRepere, yR = shared.yRepere;
+    constexpr TwipPoint under{-220, 120};
+    return {
+        .arithmetic = ChartArithmetic::Single,
+        .ticks = {{7, ChartAxis::Vertical, {3, 4}},
+                  {6, ChartAxis::Vertical, {1, 2}},
+                  {5, ChartAxis::Vertical, {1, 4}},
+                  {11, ChartAxis::Horizontal, {3, 4}},
+                  {12, ChartAxis::Horizontal, {1, 2}},
+                  {13, ChartAxis::Horizontal, {1, 4}}},
+        .labels = {{0, ChartAxis::Vertical, {0, 1}, {-600, -240}},
+                   {1, ChartAxis::Vertical, {1, 1}, {-dN, -240}},
+                   {2, ChartAxis::Vertical, {1, 2}, {-dN2, -240}},
+                   {5, ChartAxis::Horizontal, {1, 1}, under},
+                   {6, ChartAxis::Horizontal, {3, 4}, under},
+                   {7, ChartAxis::Horizontal, {1, 2}, under},
+                   {8, ChartAxis::Horizontal, {1, 4}, under},
+                   {9, ChartAxis::Horizontal, {0, 1}, {-110, 120}}},
+    };
+}
 
-    DecayChartSetup setup;
-    const float fractions[3] = {0.75f, 0.5f, 0.25f};
-    for (int i = 0; i < 3; ++i) {
-        const float y = yO - (yO - yR) * fractions[i];
-        setup.diceTicks[i] = {axes.diceTick.x1, y, axes.diceTick.x2, y};
-        const float x = xO + (xR - xO) * fractions[i];
-        setup.throwTicks[i] = {x, axes.throwTick.y1, x, axes.throwTick.y2};
-    }
-
-    const float axisX = axes.verticalAxis.x1;
-    const float axisY = axes.horizontalAxis.y1;
-    setup.labels[0] = {axisX - 600, axisY - 240};
-    setup.labels[1] = {axisX - dN, axes.diceTick.y1 - 240};
-    setup.labels[2] = {axisX - dN2, setup.diceTicks[1].y1 - 240};
-    setup.labels[5] = {axes.throwTick.x1 - 220, axisY + 120};
-    for (int i = 0; i < 3; ++i)
-        setup.labels[6 + i] = {setup.throwTicks[i].x1 - 220, axisY + 120};
-    setup.labels[9] = {axisX - 110, axisY + 120};
-
-    setup.startMarker[0] = {xO - kHalfCross, yR, xO + kHalfCross, yR};
-    setup.startMarker[1] = {xO, yR - kHalfCross, xO, yR + kHalfCross};
-    return setup;
+std::array<TwipSegment, 2> startCross(const Module1& anchors)
+{
+    const float xO = anchors.xOrigine, yR = anchors.yRepere;
+    return {TwipSegment{xO - kHalfCross, yR, xO + kHalfCross, yR}, TwipSegment{xO, yR - kHalfCross, xO, yR + kHalfCross}};
 }
 
 float decayX(const Module1& anchors, int throwNumber)
@@ -68,12 +64,12 @@ float throwsAtX(const Module1& anchors, float x)
     return (x - anchors.xOrigine) * 40.0f / (anchors.xRepere - anchors.xOrigine);
 }
 
-std::vector<PointTwips> theoreticalCurve(const Module1& anchors, int faces, int total, float lastThrow)
+std::vector<TwipPoint> theoreticalCurve(const Module1& anchors, int faces, int total, float lastThrow)
 {
     constexpr int kPointsPerThrow = 4;
     const double keep = 1.0 - 1.0 / faces;
     const int steps = static_cast<int>(std::ceil(lastThrow * kPointsPerThrow));
-    std::vector<PointTwips> points;
+    std::vector<TwipPoint> points;
     points.reserve(static_cast<std::size_t>(steps) + 1);
     for (int i = 0; i <= steps; ++i) {
         const float n = std::min(static_cast<float>(i) / kPointsPerThrow, lastThrow);
@@ -83,22 +79,22 @@ std::vector<PointTwips> theoreticalCurve(const Module1& anchors, int faces, int 
     return points;
 }
 
-std::array<Segment, 2> uprightCross(const Module1& anchors, int throwNumber, int removed, int total)
+std::array<TwipSegment, 2> uprightCross(const Module1& anchors, int throwNumber, int removed, int total)
 {
     const float x = decayX(anchors, throwNumber);
     const float y = decayY(anchors, removed, total);
-    return {Segment{x, y - kHalfCross, x, y + kHalfCross}, Segment{x - kHalfCross, y, x + kHalfCross, y}};
+    return {TwipSegment{x, y - kHalfCross, x, y + kHalfCross}, TwipSegment{x - kHalfCross, y, x + kHalfCross, y}};
 }
 
-std::array<Segment, 2> diagonalCross(const Module1& anchors, int throwNumber, int removed, int total)
+std::array<TwipSegment, 2> diagonalCross(const Module1& anchors, int throwNumber, int removed, int total)
 {
     return diagonalCrossAt(decayX(anchors, throwNumber), decayY(anchors, removed, total));
 }
 
-std::array<Segment, 2> diagonalCrossAt(float x, float y)
+std::array<TwipSegment, 2> diagonalCrossAt(float x, float y)
 {
-    return {Segment{x + kHalfCross, y - kHalfCross, x - kHalfCross, y + kHalfCross},
-            Segment{x - kHalfCross, y - kHalfCross, x + kHalfCross, y + kHalfCross}};
+    return {TwipSegment{x + kHalfCross, y - kHalfCross, x - kHalfCross, y + kHalfCross},
+            TwipSegment{x - kHalfCross, y - kHalfCross, x + kHalfCross, y + kHalfCross}};
 }
 
 } // namespace kubalia

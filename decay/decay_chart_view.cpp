@@ -6,6 +6,7 @@
 #include "design_canvas.h"
 #include "design_style.h"
 #include "system_colors.h"
+#include "twip_geometry_qt.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -15,86 +16,60 @@
 namespace kubalia {
 namespace {
 
-QLineF toLine(const Segment& s) { return QLineF(s.x1, s.y1, s.x2, s.y2); }
-
 QString curveName(int faces) { return QStringLiteral("Courbe%1").arg(faces); }
 
 } // namespace
+
+AxisChartDesign DecayChartView::chartDesign(const DecayChartDesign& design)
+{
+    AxisChartDesign chart{.description = decayChart(design.fullLabelOffset, design.halfLabelOffset)};
+    const std::array<std::pair<int, TwipSegment>, 8> designed = {{
+        {0, design.axes.verticalAxis}, {1, design.verticalArrow[0]}, {2, design.verticalArrow[1]},
+        {3, design.axes.horizontalAxis}, {4, design.axes.horizontalReference}, {8, design.axes.verticalReference},
+        {9, design.horizontalArrow[0]}, {10, design.horizontalArrow[1]},
+    }};
+    for (int i = 0; i < 14; ++i) {
+        const bool tick = i >= 4 && i != 9 && i != 10;
+        TwipSegment segment;
+        for (const auto& [index, s] : designed)
+            if (index == i)
+                segment = s;
+        chart.lines.push_back({i, segment, tick ? 3.0 : 2.0});
+    }
+
+    const auto size = [](QSizeF s) { return TwipRect{0, 0, s.width(), s.height()}; };
+    const auto title = [](QPointF at, double width) { return TwipRect{at.x(), at.y(), width, 375}; };
+    const TwipRect number{0, 0, 495, 375};
+    chart.labels = {
+        {0, QStringLiteral("0"), number},
+        {1, design.fullLabel, size(design.fullLabelSize)},
+        {2, design.halfLabel, size(design.halfLabelSize)},
+        {3, QStringLiteral("Nombre de dés restants"), title(design.diceTitle, 2535), ChartText::Title},
+        {4, QStringLiteral("Nombre de lancers"), title(design.throwsTitle, 2055), ChartText::Title},
+        {5, QStringLiteral("40"), number},
+        {6, QStringLiteral("30"), number},
+        {7, QStringLiteral("20"), number},
+        {8, QStringLiteral("10"), number},
+        {9, QStringLiteral("0"), number, ChartText::Number,
+         design.centreZeroThrowsLabel ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop},
+    };
+    return chart;
+}
 
 DecayChartView::DecayChartView(DesignCanvas& canvas, const DecayChartDesign& design)
     : canvas_(canvas)
     , design_(design)
     , markers_(canvas, QStringLiteral("Line2"), 122, kDarkGrey, 4)
+    , axes_(canvas, chartDesign(design))
 {
-    const QColor axisColour = windowText();
-    const std::array<std::pair<int, Segment>, 8> designed = {{
-        {0, design.axes.verticalAxis}, {1, design.verticalArrow[0]}, {2, design.verticalArrow[1]},
-        {3, design.axes.horizontalAxis}, {4, design.axes.throwTick}, {8, design.axes.diceTick},
-        {9, design.horizontalArrow[0]}, {10, design.horizontalArrow[1]},
-    }};
-    for (int i = 0; i < 14; ++i) {
-        const bool tick = i >= 4 && i != 9 && i != 10;
-        lines_[static_cast<std::size_t>(i)] = canvas.addLine(QStringLiteral("Line1(%1)").arg(i), {}, axisColour,
-                                                             tick ? 3 : 2);
-    }
-    for (const auto& [index, segment] : designed)
-        lines_[static_cast<std::size_t>(index)]->setLine(toLine(segment));
-
-    const FontSpec numbers{QStringLiteral("MS Sans Serif"), 13.5, true};
-    const FontSpec titles{QStringLiteral("MS Sans Serif"), 9.75, true};
-    const QColor back = canvas.background();
-    const std::array<QString, 10> texts = {
-        QStringLiteral("0"), design.fullLabel, design.halfLabel, QStringLiteral("Nombre de dés restants"),
-        QStringLiteral("Nombre de lancers"), QStringLiteral("40"), QStringLiteral("30"), QStringLiteral("20"),
-        QStringLiteral("10"), QStringLiteral("0")};
-    for (int i = 0; i < 10; ++i) {
-        QSizeF size(495, 375);
-        if (i == 1)
-            size = design.fullLabelSize;
-        else if (i == 2)
-            size = design.halfLabelSize;
-        else if (i == 3)
-            size = {2535, 375};
-        else if (i == 4)
-            size = {2055, 375};
-        QPointF topLeft;
-        if (i == 3)
-            topLeft = design.diceTitle;
-        else if (i == 4)
-            topLeft = design.throwsTitle;
-        const bool title = i == 3 || i == 4;
-        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-        if (i == 9 && design.centreZeroThrowsLabel)
-            alignment = Qt::AlignHCenter | Qt::AlignTop;
-        labels_[static_cast<std::size_t>(i)] = addLabel(canvas, {
-            .name = QStringLiteral("Label4(%1)").arg(i),
-            .text = texts[static_cast<std::size_t>(i)],
-            .rect = QRectF(topLeft, size),
-            .background = back,
-            .foreground = title ? kMaroon : QColor(),
-            .font = title ? titles : numbers,
-            .alignment = alignment,
-        });
-    }
 }
 
 void DecayChartView::setUp(Module1& shared)
 {
-    const DecayChartSetup setup =
-        setUpDecayChart(design_.axes, design_.fullLabelOffset, design_.halfLabelOffset, shared);
-    const int diceTicks[3] = {7, 6, 5};
-    const int throwTicks[3] = {11, 12, 13};
-    for (int i = 0; i < 3; ++i) {
-        lines_[static_cast<std::size_t>(diceTicks[i])]->setLine(toLine(setup.diceTicks[static_cast<std::size_t>(i)]));
-        lines_[static_cast<std::size_t>(throwTicks[i])]->setLine(
-            toLine(setup.throwTicks[static_cast<std::size_t>(i)]));
-    }
-    for (int i : {0, 1, 2, 5, 6, 7, 8, 9}) {
-        const PointTwips p = setup.labels[static_cast<std::size_t>(i)];
-        canvas_.moveTwips(labels_[static_cast<std::size_t>(i)], QPointF(p.x, p.y));
-    }
-    markers_.member(0)->setLine(toLine(setup.startMarker[0]));
-    markers_.member(1)->setLine(toLine(setup.startMarker[1]));
+    axes_.setUp(shared);
+    const std::array<TwipSegment, 2> start = startCross(shared);
+    markers_.member(0)->setLine(toQt(start[0]));
+    markers_.member(1)->setLine(toQt(start[1]));
     markers_.member(0)->setVisible(true);
     markers_.member(1)->setVisible(true);
 }
@@ -106,10 +81,10 @@ namespace kubalia {
 void DecayChartView::showTheoreticalCurve(const Module1& anchors, int faces, int total, QColor colour,
                                           bool labelBelow)
 {
-    const Segment& axis = design_.axes.horizontalAxis;
-    const float lastThrow = throwsAtX(anchors, std::max(axis.x1, axis.x2));
+    const TwipSegment& axis = design_.axes.horizontalAxis;
+    const float lastThrow = throwsAtX(anchors, static_cast<float>(std::max(axis.x1, axis.x2)));
     std::vector<QPointF> points;
-    for (const PointTwips& p : theoreticalCurve(anchors, faces, total, lastThrow))
+    for (const TwipPoint& p : theoreticalCurve(anchors, faces, total, lastThrow))
         points.emplace_back(p.x, p.y);
     canvas_.setCurve(curveName(faces), std::move(points), colour, 1);
 

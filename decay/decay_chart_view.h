@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "axis_chart_view.h"
 #include "decay_chart.h"
 #include "marker_array.h"
 
@@ -20,9 +21,9 @@ class LineControl;
 
 // Where one window's decay chart was designed.
 struct DecayChartDesign {
-    DecayAxes axes;
-    std::array<Segment, 2> verticalArrow;   // Line1(1), Line1(2)
-    std::array<Segment, 2> horizontalArrow; // Line1(9), Line1(10)
+    ChartAnchors axes;
+    std::array<TwipSegment, 2> verticalArrow;   // Line1(1), Line1(2)
+    std::array<TwipSegment, 2> horizontalArrow; // Line1(9), Line1(10)
     QPointF diceTitle;                      // Label4(3) top-left
     QPointF throwsTitle;                    // Label4(4) top-left
     QString fullLabel;                      // Label4(1): "200", "1000", "1 000 000"
@@ -34,8 +35,8 @@ struct DecayChartDesign {
     bool centreZeroThrowsLabel = false; // Label4(9)
 };
 
-// The decay chart's controls on a window: axis lines Line1(0..13), labels
-// Label4(0..9) and the grey markers Line2(0..121).
+// The decay chart's controls on a window: the axis chart (lines Line1(0..13),
+// labels Label4(0..9)), the grey markers Line2(0..121) and the average curves.
 class DecayChartView {
 public:
     DecayChartView(DesignCanvas& canvas, const DecayChartDesign& design);
@@ -43,8 +44,8 @@ public:
     // Chart set-up: anchors into `shared`, ticks, labels, the throw-0 cross.
     void setUp(Module1& shared);
     MarkerArray& markers() { return markers_; }
-    LineControl* axisLine(int index) const { return lines_[static_cast<std::size_t>(index)]; }
-    QLabel* label(int index) const { return labels_[static_cast<std::size_t>(index)]; }
+    LineControl* axisLine(int index) const { return axes_.line(index); }
+    QLabel* label(int index) const { return axes_.label(index); }
 
     // The curve `faces`-face dice follow on average, from throw 0 to the axis
     // end ("Courbe6", "Courbe10"), and its label with the half-life in throws,
@@ -55,11 +56,12 @@ public:
     QLabel* halfLifeLabel(int faces) const;
 
 private:
+    static AxisChartDesign chartDesign(const DecayChartDesign& design);
+
     DesignCanvas& canvas_;
     DecayChartDesign design_;
-    std::array<LineControl*, 14> lines_{};
-    std::array<QLabel*, 10> labels_{};
     MarkerArray markers_;
+    AxisChartView axes_;
     std::vector<std::pair<int, QLabel*>> halfLifeLabels_;
 };
 

@@ -2,6 +2,7 @@
 #include "marker_array.h"
 
 #include "design_canvas.h"
+#include "twip_geometry_qt.h"
 
 #include <algorithm>
 
@@ -14,14 +15,14 @@ MarkerArray::MarkerArray(DesignCanvas& canvas, const QString& name, int members,
         members_.push_back(canvas.addLine(QStringLiteral("%1(%2)").arg(name).arg(i), {}, color, widthPixels, false));
 }
 
-void MarkerArray::place(int throwNumber, const std::array<Segment, 2>& strokes)
+void MarkerArray::place(int throwNumber, const std::array<TwipSegment, 2>& strokes)
 {
     const int first = 2 * throwNumber;
     if (first < 0 || first + 1 >= size())
         return;
     for (int k = 0; k < 2; ++k) {
-        const Segment& s = strokes[static_cast<std::size_t>(k)];
-        member(first + k)->setLine(QLineF(s.x1, s.y1, s.x2, s.y2));
+        const TwipSegment& s = strokes[static_cast<std::size_t>(k)];
+        member(first + k)->setLine(toQt(s));
     }
     member(first)->setVisible(true);
     member(first + 1)->setVisible(true);

@@ -23,7 +23,7 @@ public:
     int size() const { return static_cast<int>(members_.size()); }
     LineControl* member(int index) const { return members_[static_cast<std::size_t>(index)]; }
     // Places the two strokes of throw n, then shows them in order.
-    void place(int throwNumber, const std::array<Segment, 2>& strokes);
+    void place(int throwNumber, const std::array<TwipSegment, 2>& strokes);
     // Hides members first..last (inclusive, clamped to the array).
     void hide(int first, int last);
     // How many members are visible (for tests and checks).

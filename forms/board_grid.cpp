@@ -3,9 +3,9 @@
 
 namespace kubalia {
 
-std::vector<CellRect> layOutBoard(const BoardGrid& grid)
+std::vector<TwipRect> layOutBoard(const BoardGrid& grid)
 {
-    std::vector<CellRect> cells;
+    std::vector<TwipRect> cells;
     cells.reserve(static_cast<std::size_t>(grid.columns * grid.rows));
     const double columnStep = grid.columns > 1 ? (grid.lastColumnLeft - grid.firstLeft) / (grid.columns - 1) : 0;
     const double rowStep = grid.rows > 1 ? (grid.lastRowTop - grid.firstTop) / (grid.rows - 1) : 0;

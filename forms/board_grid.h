@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "twips.h"
+
 #include <vector>
 
 namespace kubalia {
@@ -20,10 +22,6 @@ struct BoardGrid {
     double cellSize = 0;
 };
 
-struct CellRect {
-    double left = 0, top = 0, width = 0, height = 0;
-};
-
-std::vector<CellRect> layOutBoard(const BoardGrid& grid);
+std::vector<TwipRect> layOutBoard(const BoardGrid& grid);
 
 } // namespace kubalia

@@ -2,6 +2,7 @@
 #include "dice_board.h"
 
 #include "system_colors.h"
+#include "twip_geometry_qt.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -128,13 +129,13 @@ DiceBoard::DiceBoard(const QString& name, const QString& cellPrefix, FontSpec fo
     connect(&canvas_, &DesignCanvas::rescaled, this, qOverload<>(&QWidget::update));
 }
 
-void DiceBoard::setCellRects(const std::vector<QRectF>& twips)
+void DiceBoard::setCellRects(const std::vector<TwipRect>& twips)
 {
     cells_.resize(twips.size());
     bounds_ = QRectF();
     for (std::size_t i = 0; i < twips.size(); ++i) {
-        cells_[i].twips = twips[i];
-        bounds_ = bounds_.united(twips[i]);
+        cells_[i].twips = toQt(twips[i]);
+        bounds_ = bounds_.united(cells_[i].twips);
     }
     canvas_.setTwipRect(this, bounds_);
     update();

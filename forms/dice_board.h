@@ -2,6 +2,7 @@
 #pragma once
 
 #include "design_canvas.h"
+#include "twips.h"
 
 #include <QColor>
 #include <QWidget>
@@ -22,7 +23,7 @@ public:
     DiceBoard(const QString& name, const QString& cellPrefix, FontSpec font, DesignCanvas& canvas);
 
     // Lays out the cells at design rectangles; the board covers their union.
-    void setCellRects(const std::vector<QRectF>& twips);
+    void setCellRects(const std::vector<TwipRect>& twips);
     int cellCount() const { return static_cast<int>(cells_.size()); }
     void setCell(int index, const QString& text, QColor background);
     void setAllCells(const QString& text, QColor background);

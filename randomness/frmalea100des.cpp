@@ -70,10 +70,7 @@ frmalea100des::frmalea100des(Module1& shared, Random& rng)
     // Load: Nb6 to 0, total hidden, board laid out and emptied.
     dice_.load();
     total_->hide();
-    std::vector<QRectF> cells;
-    for (const CellRect& cell : layOutBoard(kGrid))
-        cells.emplace_back(cell.left, cell.top, cell.width, cell.height);
-    board_->setCellRects(cells);
+    board_->setCellRects(layOutBoard(kGrid));
     board_->setAllCells(QString(), cellColour(HundredDiceCell::Empty));
 }
 

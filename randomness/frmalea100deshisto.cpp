@@ -23,14 +23,11 @@ const QString kShowCurve = QStringLiteral("Afficher courbe de Gauss");
 const QString kHideCurve = QStringLiteral("Cacher courbe de Gauss");
 
 // 5 rows of 20 cells; die i sits in cell i - 1, row by row.
-std::vector<QRectF> cellRects()
+std::vector<TwipRect> cellRects()
 {
     const BoardGrid grid{.columns = 20, .rows = 5, .firstLeft = 180, .firstTop = 810,
                          .lastColumnLeft = 180 + 480 * 19, .lastRowTop = 810 + 360 * 4, .cellSize = 315};
-    std::vector<QRectF> rects;
-    for (const CellRect& cell : layOutBoard(grid))
-        rects.emplace_back(cell.left, cell.top, cell.width, cell.height);
-    return rects;
+    return layOutBoard(grid);
 }
 
 std::vector<MenuSpec> menus()
@@ -150,7 +147,7 @@ void frmalea100deshisto::open()
     lastCount_->hide();
     lastCaption_->hide();
     board_->setAllCells(QString(), buttonFace());
-    view_->setUp(layOutSixesChart(SixesChartView::designAxes(), chart_), chart_);
+    view_->setUp(chart_);
 }
 
 void frmalea100deshisto::throwSeries(int throws)

@@ -6,6 +6,7 @@
 #include "menu_spec.h"
 #include "randomness_tables.h"
 #include "system_colors.h"
+#include "twip_geometry_qt.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -22,62 +23,43 @@ QString name(const char* base, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
 }
 
-QLineF toLine(const OneDieSegment& s)
-{
-    return {s.x1, s.y1, s.x2, s.y2};
-}
-
-OneDieSegment toSegment(const LineControl* line)
-{
-    return {line->x1(), line->y1(), line->x2(), line->y2()};
-}
-
 void offer(QPushButton* button, OneDieOffer offered)
 {
     button->setVisible(offered.shown);
     button->setEnabled(offered.enabled);
 }
 
-struct LineDesign {
-    int index;
-    QLineF twips;
-    double width;
-};
-
-struct AxisLabelDesign {
-    int index;
-    const char* text;
-    QRectF rect;
-    double points;
-    bool maroon;
-};
-
-// Ticks and labels marked as placed at load carry their computed place here too.
-const LineDesign kLines[] = {
-    {0, {1620, 2700, 1620, 7650}, 2},     {1, {1740, 2940, 1620, 2700}, 2},
-    {2, {1500, 2940, 1620, 2700}, 2},     {3, {11310, 7530, 1530, 7530}, 2},
-    {4, {8760, 7530, 8760, 7680}, 3},     {5, {1710, 6532.5, 1530, 6532.5}, 3},
-    {6, {1710, 5535, 1530, 5535}, 3},     {7, {1710, 4537.5, 1530, 4537.5}, 3},
-    {8, {1710, 3540, 1530, 3540}, 3},     {9, {11220, 7410, 11340, 7530}, 2},
-    {10, {11340, 7530, 11220, 7650}, 2},  {11, {7570, 7530, 7570, 7680}, 3},
-    {12, {6380, 7530, 6380, 7680}, 3},    {13, {5190, 7530, 5190, 7680}, 3},
-    {14, {4000, 7530, 4000, 7680}, 3},    {15, {2810, 7530, 2810, 7680}, 3},
-};
-
-const AxisLabelDesign kAxisLabels[] = {
-    {0, "0", {990, 7290, 495, 375}, 13.5, false},
-    {1, "60", {660, 3300, 735, 375}, 13.5, false},
-    {2, "30", {660, 5295, 765, 375}, 13.5, false},
-    {3, "effectif", {1620, 2250, 2535, 375}, 9.75, true},
-    {4, "valeur du caractère", {9360, 6840, 2055, 315}, 9.75, true},
-    {5, "6", {8540, 7650, 495, 375}, 13.5, false},
-    {6, "5", {7350, 7650, 495, 375}, 13.5, false},
-    {7, "4", {6160, 7650, 495, 375}, 13.5, false},
-    {8, "3", {4970, 7650, 495, 375}, 13.5, false},
-    {9, "2", {3780, 7650, 495, 375}, 13.5, false},
-    {10, "1", {2590, 7650, 495, 375}, 13.5, false},
-    {11, "(= valeur affichée)", {9720, 7080, 2055, 315}, 8.25, true},
-};
+// Ticks placed at load carry their computed place here too.
+AxisChartDesign chartDesign()
+{
+    const ChartLine lines[] = {
+        {0, {1620, 2700, 1620, 7650}, 2},     {1, {1740, 2940, 1620, 2700}, 2},
+        {2, {1500, 2940, 1620, 2700}, 2},     {3, {11310, 7530, 1530, 7530}, 2},
+        {4, {8760, 7530, 8760, 7680}, 3},     {5, {1710, 6532.5, 1530, 6532.5}, 3},
+        {6, {1710, 5535, 1530, 5535}, 3},     {7, {1710, 4537.5, 1530, 4537.5}, 3},
+        {8, {1710, 3540, 1530, 3540}, 3},     {9, {11220, 7410, 11340, 7530}, 2},
+        {10, {11340, 7530, 11220, 7650}, 2},  {11, {7570, 7530, 7570, 7680}, 3},
+        {12, {6380, 7530, 6380, 7680}, 3},    {13, {5190, 7530, 5190, 7680}, 3},
+        {14, {4000, 7530, 4000, 7680}, 3},    {15, {2810, 7530, 2810, 7680}, 3},
+    };
+    const ChartLabel labels[] = {
+        {0, QStringLiteral("0"), {990, 7290, 495, 375}},
+        {1, QStringLiteral("60"), {660, 3300, 735, 375}},
+        {2, QStringLiteral("30"), {660, 5295, 765, 375}},
+        {3, QStringLiteral("effectif"), {1620, 2250, 2535, 375}, ChartText::Title},
+        {4, QStringLiteral("valeur du caractère"), {9360, 6840, 2055, 315}, ChartText::Title},
+        {5, QStringLiteral("6"), {8540, 7650, 495, 375}},
+        {6, QStringLiteral("5"), {7350, 7650, 495, 375}},
+        {7, QStringLiteral("4"), {6160, 7650, 495, 375}},
+        {8, QStringLiteral("3"), {4970, 7650, 495, 375}},
+        {9, QStringLiteral("2"), {3780, 7650, 495, 375}},
+        {10, QStringLiteral("1"), {2590, 7650, 495, 375}},
+        {11, QStringLiteral("(= valeur affichée)"), {9720, 7080, 2055, 315}, ChartText::Note},
+    };
+    return {.description = oneDieChart(),
+            .lines = {std::begin(lines), std::end(lines)},
+            .labels = {std::begin(labels), std::end(labels)}};
+}
 
 std::vector<MenuSpec> menus()
 {
@@ -123,14 +105,7 @@ void frmalea1de::buildAxes()
     DesignCanvas& c = canvas();
     for (int face = 0; face < 6; ++face)
         bars_[static_cast<std::size_t>(face)] = c.addShape(name("Shape1", face), {}, kDarkGreen, kDarkGreen, false);
-    for (const LineDesign& line : kLines)
-        lines_[static_cast<std::size_t>(line.index)] =
-            c.addLine(name("Line1", line.index), line.twips, windowText(), line.width);
-    for (const AxisLabelDesign& label : kAxisLabels)
-        axisLabels_[static_cast<std::size_t>(label.index)] =
-            addLabel(c, {.name = name("Label4", label.index), .text = QString::fromUtf8(label.text),
-                         .rect = label.rect, .background = kPaleYellow,
-                         .foreground = label.maroon ? kMaroon : QColor(), .font = sansSerif(label.points, true)});
+    chart_ = std::make_unique<AxisChartView>(c, chartDesign());
 }
 
 void frmalea1de::buildControls()
@@ -173,26 +148,18 @@ void frmalea1de::buildControls()
     connect(resetButton_, &QPushButton::clicked, this, &frmalea1de::resetClicked);
 }
 
-OneDieAxes frmalea1de::anchorLines() const
-{
-    return {.verticalAxis = toSegment(lines_[0]),
-            .horizontalAxis = toSegment(lines_[3]),
-            .faceSixTick = toSegment(lines_[4]),
-            .referenceTick = toSegment(lines_[8])};
-}
-
 void frmalea1de::reset()
 {
     timer_->stop();
-    game_.reset(anchorLines());
+    game_.reset(chart_->anchors());
     setLabelText(dieFace_, QStringLiteral("?"));
     throwOne_->setEnabled(true);
     throwTen_->setEnabled(true);
     for (ShapeControl* bar : bars_)
         bar->setVisible(false);
-    for (LineControl* line : lines_)
+    for (const auto& [index, line] : chart_->lines())
         line->setVisible(true);
-    placeAxisLayout();
+    chart_->place(game_.axisLayout());
     setLabelText(counter_, QString::fromStdString(game_.counterText()));
     showControls();
 }
@@ -203,22 +170,6 @@ void frmalea1de::resetClicked()
     if (!game_.controls().reset.enabled || closing_)
         return;
     reset();
-}
-
-void frmalea1de::placeAxisLayout()
-{
-    const OneDieAxisLayout& layout = game_.axisLayout();
-    const int countTicks[] = {7, 6, 5};
-    for (std::size_t i = 0; i < layout.countTicks.size(); ++i)
-        lines_[static_cast<std::size_t>(countTicks[i])]->setLine(toLine(layout.countTicks[i]));
-    for (std::size_t i = 0; i < layout.faceTicks.size(); ++i)
-        lines_[11 + i]->setLine(toLine(layout.faceTicks[i]));
-
-    DesignCanvas& c = canvas();
-    c.moveTwips(axisLabels_[1], {layout.sixtyLabel.x, layout.sixtyLabel.y});
-    c.moveTwips(axisLabels_[2], {layout.thirtyLabel.x, layout.thirtyLabel.y});
-    for (std::size_t i = 0; i < layout.faceLabels.size(); ++i)
-        c.moveTwips(axisLabels_[5 + i], {layout.faceLabels[i].x, layout.faceLabels[i].y});
 }
 
 void frmalea1de::startThrow(bool rapid)
@@ -255,7 +206,7 @@ void frmalea1de::showThrow()
     for (int face = 1; face <= 6; ++face) {
         ShapeControl* bar = bars_[static_cast<std::size_t>(face - 1)];
         if (const auto geometry = game_.bar(face)) {
-            bar->setRect({geometry->left, geometry->top, geometry->width, geometry->height});
+            bar->setRect(toQt(*geometry));
             bar->setVisible(true);
         }
     }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "axis_chart_view.h"
 #include "form.h"
 #include "one_die_game.h"
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -36,8 +38,6 @@ private:
     void buildAxes();
     void buildControls();
     void resetClicked();
-    OneDieAxes anchorLines() const;
-    void placeAxisLayout();
     void showThrow();
     void showControls();
 
@@ -49,9 +49,8 @@ private:
     QPushButton* throwTen_ = nullptr;
     QPushButton* resetButton_ = nullptr;
     QPushButton* captureFocus_ = nullptr;
-    std::array<LineControl*, 16> lines_{};
     std::array<ShapeControl*, 6> bars_{};
-    std::array<QLabel*, 12> axisLabels_{};
+    std::unique_ptr<AxisChartView> chart_;
     bool closing_ = false;
 };
 

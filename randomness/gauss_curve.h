@@ -3,7 +3,7 @@
 
 #include "module1.h"
 #include "sixes_chart.h"
-#include "sixes_geometry.h"
+#include "twips.h"
 
 #include <array>
 #include <cstdint>
@@ -21,7 +21,7 @@ struct GaussPoint {
 // lines are hidden and no point is drawn.
 struct GaussPlot {
     bool shown = false;
-    std::array<SixesSegment, 3> lines{}; // LineGauss(0), (1), (2): at m − s, m and m + s
+    std::array<TwipSegment, 3> lines{}; // LineGauss(0), (1), (2): at m − s, m and m + s
     std::vector<GaussPoint> points;
 };
 

@@ -3,31 +3,21 @@
 
 namespace kubalia {
 
-OneDieAxisLayout setUpOneDieChart(const OneDieAxes& axes, Module1& shared)
+ChartDescription oneDieChart()
 {
-    shared.xOrigine = static_cast<float>(axes.verticalAxis.x1);
-    shared.yOrigine = static_cast<float>(axes.horizontalAxis.y1);
-    shared.xRepere = static_cast<float>(axes.faceSixTick.x1);
-    shared.yRepere = static_cast<float>(axes.referenceTick.y1);
+    ChartDescription chart{.arithmetic = ChartArithmetic::Double};
+    const Fraction counts[] = {{3, 4}, {1, 2}, {1, 4}};
+    for (int i = 0; i < 3; ++i)
+        chart.ticks.push_back({7 - i, ChartAxis::Vertical, counts[i]});
+    for (int face = 5; face >= 1; --face)
+        chart.ticks.push_back({16 - face, ChartAxis::Horizontal, {face, 6}});
 
-    OneDieAxisLayout layout;
-    const double fractions[] = {0.75, 0.5, 0.25};
-    for (std::size_t i = 0; i < layout.countTicks.size(); ++i) {
-        const double y = oneDieCountY(shared, fractions[i] * kOneDieReferenceCount);
-        layout.countTicks[i] = {axes.referenceTick.x1, y, axes.referenceTick.x2, y};
-    }
-    for (std::size_t i = 0; i < layout.faceTicks.size(); ++i) {
-        const double x = oneDieFaceX(shared, 5 - static_cast<int>(i));
-        layout.faceTicks[i] = {x, axes.faceSixTick.y1, x, axes.faceSixTick.y2};
-    }
-
-    // Labels sit left of the vertical axis and under the horizontal one.
-    layout.sixtyLabel = {shared.xOrigine - 960.0, shared.yRepere - 240.0};
-    layout.thirtyLabel = {shared.xOrigine - 960.0, layout.countTicks[1].y1 - 240};
-    layout.faceLabels[0] = {shared.xRepere - 220.0, shared.yOrigine + 120.0};
-    for (std::size_t i = 0; i < layout.faceTicks.size(); ++i)
-        layout.faceLabels[i + 1] = {layout.faceTicks[i].x1 - 220, shared.yOrigine + 120.0};
-    return layout;
+    constexpr TwipPoint leftOfAxis{-960, -240};
+    constexpr TwipPoint underAxis{-220, 120};
+    chart.labels = {{1, ChartAxis::Vertical, {1, 1}, leftOfAxis}, {2, ChartAxis::Vertical, {1, 2}, leftOfAxis}};
+    for (int face = 6; face >= 1; --face)
+        chart.labels.push_back({11 - face, ChartAxis::Horizontal, {face, 6}, underAxis});
+    return chart;
 }
 
 double oneDieFaceX(const Module1& anchors, int face)
@@ -42,12 +32,12 @@ double oneDieCountY(const Module1& anchors, double count)
     return yOrigine - (yOrigine - static_cast<double>(anchors.yRepere)) * count / kOneDieReferenceCount;
 }
 
-std::optional<OneDieBar> oneDieBar(const Module1& anchors, int face, int count)
+std::optional<TwipRect> oneDieBar(const Module1& anchors, int face, int count)
 {
     if (count <= 0)
         return std::nullopt;
     const double height = (static_cast<double>(anchors.yOrigine) - anchors.yRepere) * count / kOneDieReferenceCount;
-    return OneDieBar{oneDieFaceX(anchors, face) - kOneDieBarWidth / 2, anchors.yOrigine - height, kOneDieBarWidth, height};
+    return TwipRect{oneDieFaceX(anchors, face) - kOneDieBarWidth / 2, anchors.yOrigine - height, kOneDieBarWidth, height};
 }
 
 } // namespace kubalia

@@ -9,7 +9,7 @@ OneDieGame::OneDieGame(Module1& shared, Random& rng)
 {
 }
 
-void OneDieGame::reset(const OneDieAxes& axes)
+void OneDieGame::reset(const ChartAnchors& axes)
 {
     effectif_.fill(0);
     valeurDe_ = 0;
@@ -17,7 +17,7 @@ void OneDieGame::reset(const OneDieAxes& axes)
     lancersRapides_ = false;
     nbTops_ = 0;
     state_ = OneDieState::Initial;
-    axisLayout_ = setUpOneDieChart(axes, shared_);
+    axisLayout_ = layOutChart(oneDieChart(), axes, shared_);
 }
 
 bool OneDieGame::startThrow(bool rapid)

@@ -51,7 +51,7 @@ public:
     OneDieGame(Module1& shared, Random& rng);
 
     // Counters to zero, back to Initial; reads the anchors from the axes.
-    void reset(const OneDieAxes& axes);
+    void reset(const ChartAnchors& axes);
     // Starts a throw of one die (or ten, "10 lancers rapides"). Refused, with
     // nothing changed, when that button is not offered.
     bool startThrow(bool rapid);
@@ -69,10 +69,11 @@ public:
     int ValeurDe() const { return valeurDe_; }
     int NbTops() const { return nbTops_; }
     bool LancersRapides() const { return lancersRapides_; }
-    const OneDieAxisLayout& axisLayout() const { return axisLayout_; }
+    // Where the chart's ticks and labels stand since the last reset.
+    const ChartLayout& axisLayout() const { return axisLayout_; }
 
     // The bar of face k from the current counters; none before its first throw.
-    std::optional<OneDieBar> bar(int face) const { return oneDieBar(shared_, face, effectif(face)); }
+    std::optional<TwipRect> bar(int face) const { return oneDieBar(shared_, face, effectif(face)); }
     // "nombre de lancers = " followed by the count.
     std::string counterText() const;
     OneDieControls controls() const;
@@ -86,7 +87,7 @@ private:
     int nbTops_ = 0;
     bool lancersRapides_ = false;
     OneDieState state_ = OneDieState::Initial;
-    OneDieAxisLayout axisLayout_{};
+    ChartLayout axisLayout_{};
 };
 
 } // namespace kubalia

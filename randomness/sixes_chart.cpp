@@ -102,7 +102,7 @@ double SixesChart::countY(double count) const
     return shared_.yOrigine - count * (static_cast<double>(shared_.yOrigine) - shared_.yRepere) / echelleY_;
 }
 
-SixesBox SixesChart::bar(int k) const
+TwipRect SixesChart::bar(int k) const
 {
     const double span = static_cast<double>(shared_.xRepere) - shared_.xOrigine;
     const int n = tally(k);

@@ -4,7 +4,7 @@
 #include "module1.h"
 #include "random.h"
 #include "sixes_chart_memory.h"
-#include "sixes_geometry.h"
+#include "twips.h"
 
 #include <array>
 #include <cstdint>
@@ -73,7 +73,7 @@ public:
     // Count to y: the count EchelleY sits on the full-scale tick.
     double countY(double count) const;
     // The bar of class k (1 to 41): centred on its class, standing on the axis.
-    SixesBox bar(int k) const;
+    TwipRect bar(int k) const;
 
     // The Gauss curve switch, kept in the memory.
     bool curveShown() const { return memory_.CourbeAffichee == 1; }

@@ -1,35 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "axis_chart.h"
 #include "sixes_chart.h"
-#include "sixes_geometry.h"
-
-#include <array>
 
 namespace kubalia {
 
-// The four axis lines the chart is anchored on, as designed.
-struct SixesAxes {
-    SixesSegment verticalAxis;   // Line1(0): its X1 is the x of the vertical axis
-    SixesSegment horizontalAxis; // Line1(3): its Y1 is the y of the horizontal axis
-    SixesSegment class40Tick;    // Line1(4): its X1 is the x of class 40
-    SixesSegment fullScaleTick;  // Line1(8): its Y1 is the y of the full scale
-};
+// The chart's anchors: Line1(4) is class 40, Line1(8) the full scale.
+SixesAnchors anchorsOf(const ChartAnchors& axes);
 
-SixesAnchors anchorsOf(const SixesAxes& axes);
-
-// What the opening places by rule from the axis lines.
-struct SixesChartLayout {
-    SixesSegment halfScaleTick;             // Line1(7)
-    std::array<SixesSegment, 3> classTicks; // Line1(11), Line1(12), Line1(13): classes 30, 20, 10
-    SixesPoint fullScaleLabel;              // Label4(1)
-    SixesPoint halfScaleLabel;              // Label4(2)
-    SixesPoint zeroCountLabel;              // Label4(0)
-    std::array<SixesPoint, 5> classLabels;  // Label4(5) to Label4(9): classes 40, 10, 20, 30 and 0
-};
-
-// Ticks and axis labels placed from the axes and the chart's class mapping
-// (the chart must have been opened on the same axes).
-SixesChartLayout layOutSixesChart(const SixesAxes& axes, const SixesChart& chart);
+// The sixes bar chart on its anchors: a tick at half scale (Line1(7)) and at
+// classes 30, 20, 10 (Line1(11), (12), (13)); the counts 0, full and half
+// scale (Label4(0), (1), (2)) left of the vertical axis, the classes 40, 10,
+// 20, 30 and 0 (Label4(5) to (9)) under the horizontal one.
+ChartDescription sixesChart();
 
 } // namespace kubalia

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "axis_chart_view.h"
 #include "gauss_curve.h"
 #include "sixes_chart.h"
 #include "sixes_chart_layout.h"
@@ -25,27 +26,30 @@ public:
     explicit SixesChartView(DesignCanvas& canvas);
 
     // The axis lines as designed, which the chart is anchored on.
-    static SixesAxes designAxes();
+    static ChartAnchors designAxes();
 
     // Opening: ticks and labels placed by rule, two-line titles, bars flat on
     // the axis, no curve.
-    void setUp(const SixesChartLayout& layout, const SixesChart& chart);
+    void setUp(const SixesChart& chart);
     // Scale labels, then every bar of classes 1 to 41.
     void showChart(const SixesChart& chart);
     // The curve's points and lines as traced; hidden when the plot is not shown.
     void showGauss(const GaussPlot& plot);
     void hideGauss();
 
-    LineControl* axisLine(int index) const { return lines_[static_cast<std::size_t>(index)]; }
-    QLabel* label(int index) const { return labels_[static_cast<std::size_t>(index)]; }
+    LineControl* axisLine(int index) const { return axes_.line(index); }
+    QLabel* label(int index) const { return axes_.label(index); }
     ShapeControl* bar(int index) const { return shapes_[static_cast<std::size_t>(index)]; }
     LineControl* gaussLine(int index) const { return gaussLines_[static_cast<std::size_t>(index)]; }
 
 private:
+    static std::array<ShapeControl*, kShapes> addBars(DesignCanvas& canvas);
+    static AxisChartDesign chartDesign();
+
     DesignCanvas& canvas_;
-    std::array<LineControl*, 14> lines_{};
-    std::array<QLabel*, 10> labels_{};
+    // The bars first: they were designed beneath the axes.
     std::array<ShapeControl*, kShapes> shapes_{};
+    AxisChartView axes_;
     std::array<LineControl*, 3> gaussLines_{};
 };
 

@@ -4,8 +4,7 @@ target_sources(kubalia_randomness PRIVATE
     gauss_curve.cpp gauss_curve.h
     sixes_chart.cpp sixes_chart.h
     sixes_chart_layout.cpp sixes_chart_layout.h
-    sixes_chart_memory.cpp sixes_chart_memory.h
-    sixes_geometry.h)
+    sixes_chart_memory.cpp sixes_chart_memory.h)
 target_sources(kubalia_randomness_ui PRIVATE
     frmalea100deshisto.cpp frmalea100deshisto.h
     sixes_chart_view.cpp sixes_chart_view.h

@@ -151,7 +151,7 @@ TEST(ComparisonGame, ExhaustedPopulationsOnlyAdvanceTheThrowCount)
     Random rng = fixedClockRandom(11);
     ComparisonGame game(shared, rng, 4);
     game.reset();
-    setUpDecayChart(comparisonAxes(), kComparisonFullLabelOffset, kComparisonHalfLabelOffset, shared);
+    layOutChart(decayChart(kComparisonFullLabelOffset, kComparisonHalfLabelOffset), comparisonAxes(), shared);
     while (game.sixFaceInPlay() + game.tenFaceInPlay() > 0 && shared.NbLancer < 45)
         game.throwDice();
     ASSERT_EQ(game.sixFaceInPlay() + game.tenFaceInPlay(), 0) << "seed 11 no longer empties 4 dice by throw 45";
@@ -170,10 +170,10 @@ TEST(ComparisonGame, ExhaustedPopulationsOnlyAdvanceTheThrowCount)
         ASSERT_TRUE(game.placesMarker());
         const float x = 1800.0f + 226.5f * static_cast<float>(shared.NbLancer);
         // Upright: vertical stroke then horizontal; diagonal: both strokes cross at the point.
-        EXPECT_EQ(game.sixFaceMarker()[0], (Segment{x, 7460, x, 7660}));
-        EXPECT_EQ(game.sixFaceMarker()[1], (Segment{x - 100, 7560, x + 100, 7560}));
-        EXPECT_EQ(game.tenFaceMarker()[0], (Segment{x + 100, 7460, x - 100, 7660}));
-        EXPECT_EQ(game.tenFaceMarker()[1], (Segment{x - 100, 7460, x + 100, 7660}));
+        EXPECT_EQ(game.sixFaceMarker()[0], (TwipSegment{x, 7460, x, 7660}));
+        EXPECT_EQ(game.sixFaceMarker()[1], (TwipSegment{x - 100, 7560, x + 100, 7560}));
+        EXPECT_EQ(game.tenFaceMarker()[0], (TwipSegment{x + 100, 7460, x - 100, 7660}));
+        EXPECT_EQ(game.tenFaceMarker()[1], (TwipSegment{x - 100, 7460, x + 100, 7660}));
     }
     EXPECT_EQ(game.sixFaceMarker()[0].x1, 14031.0f);
     EXPECT_EQ(game.tenFaceMarker()[0].x1, 14131.0f);
@@ -185,33 +185,33 @@ TEST(ComparisonGame, ExhaustedPopulationsOnlyAdvanceTheThrowCount)
 TEST(ComparisonChart, SetUpPlacesTicksLabelsAndStartingCrosses)
 {
     Module1 shared;
-    const DecayChartSetup setup =
-        setUpDecayChart(comparisonAxes(), kComparisonFullLabelOffset, kComparisonHalfLabelOffset, shared);
+    const ChartLayout layout =
+        layOutChart(decayChart(kComparisonFullLabelOffset, kComparisonHalfLabelOffset), comparisonAxes(), shared);
     EXPECT_EQ(shared.xOrigine, 1800.0f);
     EXPECT_EQ(shared.yOrigine, 7560.0f);
     EXPECT_EQ(shared.xRepere, 10860.0f);
     EXPECT_EQ(shared.yRepere, 840.0f);
 
-    const float diceTickY[3] = {2520, 4200, 5880};
-    const float throwTickX[3] = {8595, 6330, 4065};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(setup.diceTicks[i], (Segment{1800, diceTickY[i], 1680, diceTickY[i]}));
-        EXPECT_EQ(setup.throwTicks[i], (Segment{throwTickX[i], 7560, throwTickX[i], 7680}));
-    }
-    const std::pair<int, PointTwips> labels[] = {
+    const std::pair<int, TwipSegment> ticks[] = {
+        {7, {1800, 2520, 1680, 2520}},   {6, {1800, 4200, 1680, 4200}},   {5, {1800, 5880, 1680, 5880}},
+        {11, {8595, 7560, 8595, 7680}}, {12, {6330, 7560, 6330, 7680}}, {13, {4065, 7560, 4065, 7680}},
+    };
+    for (const auto& [line, at] : ticks)
+        EXPECT_EQ(layout.tick(line), at) << "Line1(" << line << ")";
+    const std::pair<int, TwipPoint> labels[] = {
         {0, {1200, 7320}}, {1, {100, 600}},    {2, {300, 3960}},   {5, {10640, 7680}},
         {6, {8375, 7680}}, {7, {6110, 7680}}, {8, {3845, 7680}}, {9, {1690, 7680}},
     };
     for (const auto& [index, at] : labels)
-        EXPECT_EQ(setup.labels[static_cast<std::size_t>(index)], at) << "Label4(" << index << ")";
+        EXPECT_EQ(layout.label(index), at) << "Label4(" << index << ")";
 
     Random rng(1);
     ComparisonGame game(shared, rng, ComparisonGame::kDice);
     game.reset();
-    EXPECT_EQ(setup.startMarker[0], (Segment{1700, 840, 1900, 840}));
-    EXPECT_EQ(setup.startMarker[1], (Segment{1800, 740, 1800, 940}));
-    EXPECT_EQ(game.tenFaceStartMarker()[0], (Segment{1900, 740, 1700, 940}));
-    EXPECT_EQ(game.tenFaceStartMarker()[1], (Segment{1700, 740, 1900, 940}));
+    EXPECT_EQ(startCross(shared)[0], (TwipSegment{1700, 840, 1900, 840}));
+    EXPECT_EQ(startCross(shared)[1], (TwipSegment{1800, 740, 1800, 940}));
+    EXPECT_EQ(game.tenFaceStartMarker()[0], (TwipSegment{1900, 740, 1700, 940}));
+    EXPECT_EQ(game.tenFaceStartMarker()[1], (TwipSegment{1700, 740, 1900, 940}));
     EXPECT_EQ(decayX(shared, 1), 2026.5f);
     EXPECT_EQ(decayX(shared, 40), 10860.0f);
     EXPECT_EQ(decayY(shared, 500000, ComparisonGame::kDice), 4200.0f);

@@ -9,11 +9,11 @@ using namespace kubalia;
 
 namespace {
 
-const DecayAxes k200Axes{{1110, 3090, 1110, 7560}, {11520, 7500, 990, 7500}, {10620, 7470, 10620, 7590},
+const ChartAnchors k200Axes{{1110, 3090, 1110, 7560}, {11520, 7500, 990, 7500}, {10620, 7470, 10620, 7590},
                          {1110, 3570, 990, 3570}};
-const DecayAxes kMillionAxes{{1800, 450, 1800, 7020}, {10980, 6930, 1710, 6930}, {10140, 6930, 10140, 7050},
+const ChartAnchors kMillionAxes{{1800, 450, 1800, 7020}, {10980, 6930, 1710, 6930}, {10140, 6930, 10140, 7050},
                              {1800, 840, 1680, 840}};
-const DecayAxes kCompareAxes{{1800, 360, 1800, 7740}, {11700, 7560, 1620, 7560}, {10860, 7560, 10860, 7680},
+const ChartAnchors kCompareAxes{{1800, 360, 1800, 7740}, {11700, 7560, 1620, 7560}, {10860, 7560, 10860, 7680},
                              {1800, 840, 1680, 840}};
 
 } // namespace
@@ -21,50 +21,33 @@ const DecayAxes kCompareAxes{{1800, 360, 1800, 7740}, {11700, 7560, 1620, 7560},
 TEST(DecayChart, SetUpOfThe200DiceWindow)
 {
     Module1 shared;
-    const DecayChartSetup setup = setUpDecayChart(k200Axes, 800, 800, shared);
+    const ChartLayout layout = layOutChart(decayChart(800, 800), k200Axes, shared);
     EXPECT_EQ(shared.xOrigine, 1110);
     EXPECT_EQ(shared.yOrigine, 7500);
     EXPECT_EQ(shared.xRepere, 10620);
     EXPECT_EQ(shared.yRepere, 3570);
 
-    const float diceTickY[3] = {4552.5f, 5535, 6517.5f}; // Line1(7), (6), (5)
-    const float throwTickX[3] = {8242.5f, 5865, 3487.5f}; // Line1(11), (12), (13)
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(setup.diceTicks[i], (Segment{1110, diceTickY[i], 990, diceTickY[i]}));
-        EXPECT_EQ(setup.throwTicks[i], (Segment{throwTickX[i], 7470, throwTickX[i], 7590}));
-    }
-    EXPECT_EQ(setup.labels[0], (PointTwips{510, 7260}));
-    EXPECT_EQ(setup.labels[1], (PointTwips{310, 3330}));
-    EXPECT_EQ(setup.labels[2], (PointTwips{310, 5295}));
-    EXPECT_EQ(setup.labels[5], (PointTwips{10400, 7620}));
-    EXPECT_EQ(setup.labels[9], (PointTwips{1000, 7620}));
-    EXPECT_EQ(setup.startMarker[0], (Segment{1010, 3570, 1210, 3570}));
-    EXPECT_EQ(setup.startMarker[1], (Segment{1110, 3470, 1110, 3670}));
-}
-
-TEST(DecayChart, SetUpOfTheComparisonWindow)
-{
-    Module1 shared;
-    const DecayChartSetup setup = setUpDecayChart(kCompareAxes, 1700, 1500, shared);
-    const float diceTickY[3] = {2520, 4200, 5880};
-    const float throwTickX[3] = {8595, 6330, 4065};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(setup.diceTicks[i].y1, diceTickY[i]);
-        EXPECT_EQ(setup.throwTicks[i].x1, throwTickX[i]);
-    }
-    EXPECT_EQ(setup.labels[0], (PointTwips{1200, 7320}));
-    EXPECT_EQ(setup.labels[1], (PointTwips{100, 600}));
-    EXPECT_EQ(setup.labels[2], (PointTwips{300, 3960}));
-    EXPECT_EQ(setup.labels[5].x, 10640);
-    EXPECT_EQ(setup.labels[6].x, 8375);
-    EXPECT_EQ(setup.labels[7].x, 6110);
-    EXPECT_EQ(setup.labels[8].x, 3845);
-    EXPECT_EQ(setup.labels[9], (PointTwips{1690, 7680}));
+    // 3930 twips from 200 dice to none, 9510 from throw 0 to throw 40.
+    const std::pair<int, TwipSegment> ticks[] = {
+        {7, {1110, 4552.5, 990, 4552.5}},   {6, {1110, 5535, 990, 5535}},     {5, {1110, 6517.5, 990, 6517.5}},
+        {11, {8242.5, 7470, 8242.5, 7590}}, {12, {5865, 7470, 5865, 7590}}, {13, {3487.5, 7470, 3487.5, 7590}},
+    };
+    for (const auto& [line, at] : ticks)
+        EXPECT_EQ(layout.tick(line), at) << "Line1(" << line << ")";
+    const std::pair<int, TwipPoint> labels[] = {
+        {0, {510, 7260}},   {1, {310, 3330}},   {2, {310, 5295}},   {5, {10400, 7620}},
+        {6, {8022.5, 7620}}, {7, {5645, 7620}}, {8, {3267.5, 7620}}, {9, {1000, 7620}},
+    };
+    for (const auto& [label, at] : labels)
+        EXPECT_EQ(layout.label(label), at) << "Label4(" << label << ")";
+    EXPECT_EQ(layout.labels.size(), 8u) << "the axis titles stay where they were designed";
+    EXPECT_EQ(startCross(shared)[0], (TwipSegment{1010, 3570, 1210, 3570}));
+    EXPECT_EQ(startCross(shared)[1], (TwipSegment{1110, 3470, 1110, 3670}));
 }
 
 struct MarkerCase {
     const char* what;
-    DecayAxes axes;
+    ChartAnchors axes;
     int total;
     int throwNumber;
     int removed;
@@ -77,7 +60,7 @@ TEST_P(DecayMarkerTest, CrossIsCentredOnThePoint)
 {
     const MarkerCase& c = GetParam();
     Module1 shared;
-    setUpDecayChart(c.axes, 800, 800, shared);
+    layOutChart(decayChart(800, 800), c.axes, shared);
     const auto upright = uprightCross(shared, c.throwNumber, c.removed, c.total);
     EXPECT_FLOAT_EQ(upright[0].x1, c.x) << c.what;
     EXPECT_FLOAT_EQ((upright[0].y1 + upright[0].y2) / 2, c.y) << c.what;
@@ -86,8 +69,8 @@ TEST_P(DecayMarkerTest, CrossIsCentredOnThePoint)
     EXPECT_FLOAT_EQ(upright[1].x2 - upright[1].x1, 200);
 
     const auto diagonal = diagonalCross(shared, c.throwNumber, c.removed, c.total);
-    EXPECT_EQ(diagonal[0], (Segment{c.x + 100, c.y - 100, c.x - 100, c.y + 100}));
-    EXPECT_EQ(diagonal[1], (Segment{c.x - 100, c.y - 100, c.x + 100, c.y + 100}));
+    EXPECT_EQ(diagonal[0], (TwipSegment{c.x + 100, c.y - 100, c.x - 100, c.y + 100}));
+    EXPECT_EQ(diagonal[1], (TwipSegment{c.x - 100, c.y - 100, c.x + 100, c.y + 100}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,14 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DecayChart, TheoreticalCurveInChartCoordinates)
 {
     Module1 shared;
-    setUpDecayChart(k200Axes, 800, 800, shared);
+    layOutChart(decayChart(800, 800), k200Axes, shared);
     const float end = throwsAtX(shared, 11520);
-    const std::vector<PointTwips> curve = theoreticalCurve(shared, 6, 200, end);
+    const std::vector<TwipPoint> curve = theoreticalCurve(shared, 6, 200, end);
     ASSERT_GE(curve.size(), 41u);
-    EXPECT_EQ(curve.front(), (PointTwips{shared.xOrigine, shared.yRepere}));
-    EXPECT_FLOAT_EQ(curve[40].x, decayX(shared, 10));
-    const double left = 200 * std::pow(5.0 / 6.0, 10);
-    EXPECT_NEAR(curve[40].y, decayYAt(shared, static_cast<float>(200 - left), 200), 0.01);
+    EXPECT_EQ(curve.front(), (TwipPoint{1110, 3570}));
+    // Throw 10: 1110 + 9510·10/40; 200·(5/6)^10 = 32.301 dice left, so
+    // 167.699 gone of 200, 19.65 twips each, under 3570.
+    EXPECT_EQ(curve[40].x, 3487.5);
+    EXPECT_NEAR(curve[40].y, 3570 + 19.65 * (200 - 200 * std::pow(5.0 / 6.0, 10)), 0.01);
     EXPECT_NEAR(curve.back().x, 11520, 0.01);
     for (std::size_t i = 1; i < curve.size(); ++i)
         ASSERT_GT(curve[i].y, curve[i - 1].y) << "the curve only goes down the chart";

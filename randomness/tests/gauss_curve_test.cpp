@@ -119,7 +119,7 @@ TEST_F(GaussCurveTest, ReopenedBeforeAnySeriesTheCurveLiesOnTheAxis)
     ASSERT_TRUE(plot.shown);
     EXPECT_DOUBLE_EQ(plot.lines[0].x1, 4656);
     EXPECT_DOUBLE_EQ(plot.lines[2].x1, 5118);
-    for (const SixesSegment& line : plot.lines)
+    for (const TwipSegment& line : plot.lines)
         EXPECT_DOUBLE_EQ(line.y2, line.y1);
     ASSERT_EQ(plot.points.size(), 4000u);
     for (const GaussPoint& point : plot.points)

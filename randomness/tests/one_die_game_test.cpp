@@ -10,11 +10,11 @@ using namespace kubalia;
 namespace {
 
 // The window's four anchor lines as designed.
-const OneDieAxes kDesignAxes{
+const ChartAnchors kDesignAxes{
     .verticalAxis = {1620, 2700, 1620, 7650},
     .horizontalAxis = {11310, 7530, 1530, 7530},
-    .faceSixTick = {8760, 7530, 8760, 7680},
-    .referenceTick = {1710, 3540, 1530, 3540},
+    .horizontalReference = {8760, 7530, 8760, 7680}, // face 6
+    .verticalReference = {1710, 3540, 1530, 3540},   // a count of 60
 };
 
 Random fixedClockRandom(std::uint64_t seed)
@@ -105,7 +105,7 @@ TEST_F(OneDieGameTest, SingleThrowAnimatesWithoutReseedingThenDrawsAfresh)
         EXPECT_EQ(game.effectif(face), face == thrown ? 1 : 0);
         EXPECT_EQ(game.bar(face).has_value(), face == thrown) << "a face never thrown has no bar";
     }
-    const OneDieBar bar = *game.bar(thrown);
+    const TwipRect bar = *game.bar(thrown);
     EXPECT_DOUBLE_EQ(bar.height, 66.5);
     EXPECT_DOUBLE_EQ(bar.top + bar.height, 7530); // stands on the horizontal axis
     EXPECT_DOUBLE_EQ(bar.left + bar.width / 2, 1620 + thrown * 1190.0);
@@ -265,7 +265,7 @@ struct BarCase {
     const char* name;
     int face;
     int count;
-    OneDieBar bar;
+    TwipRect bar;
 };
 
 class OneDieBarTest : public testing::TestWithParam<BarCase> {};
@@ -274,7 +274,7 @@ TEST_P(OneDieBarTest, StandsOnItsFaceAndGrowsWithTheCount)
 {
     const BarCase& c = GetParam();
     Module1 anchors;
-    setUpOneDieChart(kDesignAxes, anchors);
+    layOutChart(oneDieChart(), kDesignAxes, anchors);
     const auto bar = oneDieBar(anchors, c.face, c.count);
     ASSERT_TRUE(bar);
     EXPECT_DOUBLE_EQ(bar->left, c.bar.left);
@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OneDieChart, FaceNeverThrownHasNoBar)
 {
     Module1 anchors;
-    setUpOneDieChart(kDesignAxes, anchors);
+    layOutChart(oneDieChart(), kDesignAxes, anchors);
     for (int face = 1; face <= 6; ++face)
         EXPECT_FALSE(oneDieBar(anchors, face, 0));
 }
@@ -302,34 +302,36 @@ TEST(OneDieChart, FaceNeverThrownHasNoBar)
 TEST(OneDieChart, TicksAndLabelsFollowTheAnchorLines)
 {
     Module1 anchors;
-    const OneDieAxisLayout layout = setUpOneDieChart(kDesignAxes, anchors);
+    const ChartLayout layout = layOutChart(oneDieChart(), kDesignAxes, anchors);
     EXPECT_EQ(anchors.xOrigine, 1620);
     EXPECT_EQ(anchors.yOrigine, 7530);
     EXPECT_EQ(anchors.xRepere, 8760);
     EXPECT_EQ(anchors.yRepere, 3540);
 
-    const double countY[] = {4537.5, 5535, 6532.5};
-    for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(layout.countTicks[i], (OneDieSegment{1710, countY[i], 1530, countY[i]})) << i;
-    const double faceX[] = {7570, 6380, 5190, 4000, 2810};
-    for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_EQ(layout.faceTicks[i], (OneDieSegment{faceX[i], 7530, faceX[i], 7680})) << i;
-    EXPECT_EQ(layout.sixtyLabel, (OneDiePoint{660, 3300}));
-    EXPECT_EQ(layout.thirtyLabel, (OneDiePoint{660, 5295}));
-    const double labelLeft[] = {8540, 7350, 6160, 4970, 3780, 2590};
-    for (std::size_t i = 0; i < 6; ++i)
-        EXPECT_EQ(layout.faceLabels[i], (OneDiePoint{labelLeft[i], 7650})) << i;
+    // 3990 twips for 60 throws; 7140 from the axis to face 6, 1190 a face.
+    const double countY[] = {4537.5, 5535, 6532.5}; // Line1(7), (6), (5)
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(layout.tick(7 - i), (TwipSegment{1710, countY[i], 1530, countY[i]})) << i;
+    const double faceX[] = {7570, 6380, 5190, 4000, 2810}; // faces 5 to 1, Line1(11) to (15)
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(layout.tick(11 + i), (TwipSegment{faceX[i], 7530, faceX[i], 7680})) << i;
+    EXPECT_EQ(layout.label(1), (TwipPoint{660, 3300}));
+    EXPECT_EQ(layout.label(2), (TwipPoint{660, 5295}));
+    const double labelLeft[] = {8540, 7350, 6160, 4970, 3780, 2590}; // faces 6 to 1
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(layout.label(5 + i), (TwipPoint{labelLeft[i], 7650})) << i;
+    EXPECT_EQ(layout.labels.size(), 8u) << "the zero and the titles stay where they were designed";
 
     // Moving the anchor lines moves everything placed from them.
-    OneDieAxes moved = kDesignAxes;
+    ChartAnchors moved = kDesignAxes;
     moved.verticalAxis = {1020, 2700, 1020, 7650};
     moved.horizontalAxis.y1 = moved.horizontalAxis.y2 = 7230;
-    moved.faceSixTick = {7020, 7230, 7020, 7380};
-    moved.referenceTick = {1110, 3230, 930, 3230};
-    const OneDieAxisLayout shifted = setUpOneDieChart(moved, anchors);
-    EXPECT_EQ(shifted.countTicks[1], (OneDieSegment{1110, 5230, 930, 5230}));
-    EXPECT_EQ(shifted.faceTicks[4], (OneDieSegment{2020, 7230, 2020, 7380}));
-    EXPECT_EQ(shifted.sixtyLabel, (OneDiePoint{60, 2990}));
-    EXPECT_EQ(shifted.faceLabels[0], (OneDiePoint{6800, 7350}));
+    moved.horizontalReference = {7020, 7230, 7020, 7380};
+    moved.verticalReference = {1110, 3230, 930, 3230};
+    const ChartLayout shifted = layOutChart(oneDieChart(), moved, anchors);
+    EXPECT_EQ(shifted.tick(6), (TwipSegment{1110, 5230, 930, 5230}));
+    EXPECT_EQ(shifted.tick(15), (TwipSegment{2020, 7230, 2020, 7380}));
+    EXPECT_EQ(shifted.label(1), (TwipPoint{60, 2990}));
+    EXPECT_EQ(shifted.label(5), (TwipPoint{6800, 7350}));
     EXPECT_DOUBLE_EQ(oneDieBar(anchors, 6, 60)->top, 3230);
 }

@@ -84,7 +84,7 @@ TEST(RandomnessTables, OneDieGivesTheCountOfEachFaceAndTheTotal)
     Random rng = fixedClockRandom(5);
     OneDieGame game(shared, rng);
     game.reset({.verticalAxis = {1620, 2700, 1620, 7650}, .horizontalAxis = {11310, 7530, 1530, 7530},
-                .faceSixTick = {8760, 7530, 8760, 7680}, .referenceTick = {1710, 3540, 1530, 3540}});
+                .horizontalReference = {8760, 7530, 8760, 7680}, .verticalReference = {1710, 3540, 1530, 3540}});
     for (const bool rapid : {false, true}) { // one throw, then ten
         ASSERT_TRUE(game.startThrow(rapid));
         while (game.state() == OneDieState::Rolling)

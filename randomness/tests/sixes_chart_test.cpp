@@ -11,10 +11,10 @@ using namespace kubalia;
 namespace {
 
 // The window's axis lines.
-const SixesAxes kAxes{.verticalAxis = {960, 4080, 960, 8190},
-                      .horizontalAxis = {10860, 8160, 960, 8160},
-                      .class40Tick = {10200, 8040, 10200, 8220},
-                      .fullScaleTick = {1020, 4560, 840, 4560}};
+const ChartAnchors kAxes{.verticalAxis = {960, 4080, 960, 8190},
+                         .horizontalAxis = {10860, 8160, 960, 8160},
+                         .horizontalReference = {10200, 8040, 10200, 8220}, // class 40
+                         .verticalReference = {1020, 4560, 840, 4560}};     // full scale
 
 constexpr std::uint64_t kFixedClock = 1'700'000'000'000'000'000;
 
@@ -240,33 +240,35 @@ TEST_F(SixesChartTest, MappingsAndBarsFollowTheAnchorsAndScale)
 
     chart.recordThrow(17);
     chart.chooseScale();
-    EXPECT_EQ(chart.bar(17), (SixesBox{4803, 8070, 168, 90}));
-    EXPECT_EQ(chart.bar(16), (SixesBox{4572, 8160, 168, 0}));
-    EXPECT_EQ(chart.bar(1), (SixesBox{1107, 8160, 168, 0}));
-    EXPECT_EQ(chart.bar(41), (SixesBox{10347, 8160, 168, 0}));
+    EXPECT_EQ(chart.bar(17), (TwipRect{4803, 8070, 168, 90}));
+    EXPECT_EQ(chart.bar(16), (TwipRect{4572, 8160, 168, 0}));
+    EXPECT_EQ(chart.bar(1), (TwipRect{1107, 8160, 168, 0}));
+    EXPECT_EQ(chart.bar(41), (TwipRect{10347, 8160, 168, 0}));
 
     record(18, 301);
     chart.chooseScale();
-    const SixesBox tall = chart.bar(18);
+    const TwipRect tall = chart.bar(18);
     EXPECT_DOUBLE_EQ(tall.height, 301 * 7.2);
     EXPECT_DOUBLE_EQ(tall.top + tall.height, 8160);
     EXPECT_DOUBLE_EQ(chart.bar(17).height, 7.2);
 }
 
-TEST_F(SixesChartTest, OpeningLaysOutTicksAndLabelsFromTheAxes)
+TEST(SixesChartLayout, OpeningLaysOutTicksAndLabelsFromTheAxes)
 {
-    openChart();
-    const SixesChartLayout layout = layOutSixesChart(kAxes, chart);
-    EXPECT_EQ(layout.halfScaleTick, (SixesSegment{1020, 6360, 840, 6360}));
-    EXPECT_EQ(layout.classTicks[0], (SixesSegment{7890, 8040, 7890, 8220}));
-    EXPECT_EQ(layout.classTicks[1], (SixesSegment{5580, 8040, 5580, 8220}));
-    EXPECT_EQ(layout.classTicks[2], (SixesSegment{3270, 8040, 3270, 8220}));
-    EXPECT_EQ(layout.fullScaleLabel, (SixesPoint{100, 4320}));
-    EXPECT_EQ(layout.halfScaleLabel, (SixesPoint{100, 6120}));
+    // 9240 twips from class 0 to class 40, 3600 from count 0 to full scale.
+    const ChartLayout layout = layOutChart(sixesChart(), kAxes);
+    const std::pair<int, TwipSegment> ticks[] = {
+        {7, {1020, 6360, 840, 6360}},   {11, {7890, 8040, 7890, 8220}},
+        {12, {5580, 8040, 5580, 8220}}, {13, {3270, 8040, 3270, 8220}},
+    };
+    for (const auto& [line, at] : ticks)
+        EXPECT_EQ(layout.tick(line), at) << "Line1(" << line << ")";
+    EXPECT_EQ(layout.label(1), (TwipPoint{100, 4320}));
+    EXPECT_EQ(layout.label(2), (TwipPoint{100, 6120}));
     // Each count stands as high above its line as the others: 0 on the axis.
-    EXPECT_EQ(layout.zeroCountLabel, (SixesPoint{540, 7920}));
-    EXPECT_EQ(kAxes.horizontalAxis.y1 - layout.zeroCountLabel.y, kAxes.fullScaleTick.y1 - layout.fullScaleLabel.y);
-    const SixesPoint classLabels[] = {{9980, 8280}, {3050, 8280}, {5360, 8280}, {7670, 8280}, {740, 8280}};
-    for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_EQ(layout.classLabels[i], classLabels[i]) << "Label4(" << i + 5 << ")";
+    EXPECT_EQ(layout.label(0), (TwipPoint{540, 7920}));
+    EXPECT_EQ(kAxes.horizontalAxis.y1 - layout.label(0).y, kAxes.verticalReference.y1 - layout.label(1).y);
+    const TwipPoint classLabels[] = {{9980, 8280}, {3050, 8280}, {5360, 8280}, {7670, 8280}, {740, 8280}};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(layout.label(5 + i), classLabels[i]) << "Label4(" << i + 5 << ")";
 }

@@ -24,12 +24,4 @@ struct TwipRect {
     friend bool operator==(const TwipRect&, const TwipRect&) = default;
 };
 
-// Where a computation must round as single-precision arithmetic does (the
-// decay chart's places are worked out in float), its result goes through
-// here before it becomes a coordinate; a float widens to double exactly.
-constexpr double singlePrecision(double value)
-{
-    return static_cast<float>(value);
-}
-
 } // namespace kubalia

@@ -336,7 +336,7 @@ private slots:
              {std::tuple{6, QStringLiteral("3,8"), kGreen}, std::tuple{10, QStringLiteral("6,6"), kRed}}) {
             const auto curve = canvas.curve(QStringLiteral("Courbe%1").arg(faces));
             QVERIFY(curve.size() > 40);
-            QCOMPARE(curve.front(), QPointF(shared_.xOrigine, shared_.yRepere));
+            QCOMPARE(curve.front(), QPointF(1800, 840)); // throw 0, all dice in play
             QLabel* halfLifeLabel = window_->chart().halfLifeLabel(faces);
             QVERIFY(halfLifeLabel->isVisible());
             QCOMPARE(halfLifeLabel->text(), QStringLiteral("%1 faces : demi-vie %2 lancers").arg(faces).arg(halfLife));

@@ -152,18 +152,20 @@ private slots:
         QTest::addColumn<Opener>("make");
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("halfLife");
+        QTest::addColumn<QPointF>("start"); // the vertical axis at the N-dice tick
         QTest::addRow("200 dice, French") << opener<frm200des>() << QLocale(QLocale::French, QLocale::France)
-                                          << QStringLiteral("3,8");
+                                          << QStringLiteral("3,8") << QPointF(1110, 3570);
         QTest::addRow("1000 dice, English") << opener<frm1000des>() << QLocale(QLocale::English, QLocale::UnitedStates)
-                                            << QStringLiteral("3.8");
+                                            << QStringLiteral("3.8") << QPointF(1080, 4170);
         QTest::addRow("million dice, French") << opener<frm1Mdes>() << QLocale(QLocale::French, QLocale::France)
-                                              << QStringLiteral("3,8");
+                                              << QStringLiteral("3,8") << QPointF(1800, 840);
     }
     void theoreticalCurve()
     {
         QFETCH(Opener, make);
         QFETCH(QLocale, locale);
         QFETCH(QString, halfLife);
+        QFETCH(QPointF, start);
         QLocale::setDefault(locale);
         open(make);
         const DesignCanvas& canvas = window_->canvas();
@@ -175,7 +177,7 @@ private slots:
         toggle->trigger();
         const auto curve = canvas.curve(QStringLiteral("Courbe6"));
         QVERIFY(curve.size() > 40);
-        QCOMPARE(curve.front(), QPointF(shared_.xOrigine, shared_.yRepere));
+        QCOMPARE(curve.front(), start);
         QLabel* label = chartOf(*window_).halfLifeLabel(6);
         QVERIFY(label->isVisible());
         QCOMPARE(label->text(), QStringLiteral("6 faces : demi-vie %1 lancers").arg(halfLife));

@@ -2,6 +2,7 @@
 #include "gauss_curve.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace kubalia {
@@ -58,7 +59,7 @@ GaussPlot traceGauss(const SixesChart& chart, Module1& work)
         if (y < std::numeric_limits<std::int16_t>::min() || y > std::numeric_limits<std::int16_t>::max())
             continue;
         work.yGauss = static_cast<std::int16_t>(y);
-        plot.points.push_back({work.xGauss, work.yGauss});
+        plot.points.push_back({work.xGauss, static_cast<double>(work.yGauss)});
     }
     return plot;
 }

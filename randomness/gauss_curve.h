@@ -6,23 +6,16 @@
 #include "twips.h"
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 namespace kubalia {
-
-// One point of the curve: x in twips, y rounded to a whole twip.
-struct GaussPoint {
-    float x = 0;
-    std::int16_t y = 0;
-};
 
 // What the Gauss curve leaves on the chart. When it is not shown the three
 // lines are hidden and no point is drawn.
 struct GaussPlot {
     bool shown = false;
     std::array<TwipSegment, 3> lines{}; // LineGauss(0), (1), (2): at m − s, m and m + s
-    std::vector<GaussPoint> points;
+    std::vector<TwipPoint> points; // x as worked out in float, y a whole twip (yGauss)
 };
 
 // The normal law of the tally's mean and standard deviation, scaled to the

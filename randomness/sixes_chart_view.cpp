@@ -125,8 +125,8 @@ void SixesChartView::showGauss(const GaussPlot& plot)
         gaussLines_[i]->setLine(toQt(plot.lines[i]));
         gaussLines_[i]->setVisible(true);
     }
-    for (const GaussPoint& point : plot.points)
-        canvas_.addPoint(QPointF(point.x, point.y), kBlue);
+    for (const TwipPoint& point : plot.points)
+        canvas_.addPoint(toQt(point), kBlue);
 }
 
 void SixesChartView::hideGauss()

@@ -122,7 +122,7 @@ TEST_F(GaussCurveTest, ReopenedBeforeAnySeriesTheCurveLiesOnTheAxis)
     for (const TwipSegment& line : plot.lines)
         EXPECT_DOUBLE_EQ(line.y2, line.y1);
     ASSERT_EQ(plot.points.size(), 4000u);
-    for (const GaussPoint& point : plot.points)
+    for (const TwipPoint& point : plot.points)
         ASSERT_EQ(point.y, 8160);
 }
 
@@ -139,7 +139,7 @@ TEST_F(GaussCurveTest, PointsBeyondSixteenBitsAreSkipped)
     EXPECT_GT(plot.points.size(), 3900u);
     EXPECT_LT(plot.lines[1].y2, -32768); // lines are not limited: they run off the top
     // Skipped, not wrapped round: nothing is left near the mean.
-    for (const GaussPoint& point : plot.points)
+    for (const TwipPoint& point : plot.points)
         ASSERT_GT(std::abs(point.x - 4887), 231 * 0.03) << point.x;
 }
 

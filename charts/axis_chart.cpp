@@ -64,6 +64,14 @@ TwipPoint ChartLayout::label(int label) const
     return {};
 }
 
+void readAnchors(const ChartAnchors& anchors, Module1& shared)
+{
+    shared.xOrigine = static_cast<float>(anchors.verticalAxis.x1);
+    shared.yOrigine = static_cast<float>(anchors.horizontalAxis.y1);
+    shared.xRepere = static_cast<float>(anchors.horizontalReference.x1);
+    shared.yRepere = static_cast<float>(anchors.verticalReference.y1);
+}
+
 ChartLayout layOutChart(const ChartDescription& description, const ChartAnchors& anchors)
 {
     Module1 read;
@@ -72,10 +80,7 @@ ChartLayout layOutChart(const ChartDescription& description, const ChartAnchors&
 
 ChartLayout layOutChart(const ChartDescription& description, const ChartAnchors& anchors, Module1& shared)
 {
-    shared.xOrigine = static_cast<float>(anchors.verticalAxis.x1);
-    shared.yOrigine = static_cast<float>(anchors.horizontalAxis.y1);
-    shared.xRepere = static_cast<float>(anchors.horizontalReference.x1);
-    shared.yRepere = static_cast<float>(anchors.verticalReference.y1);
+    readAnchors(anchors, shared);
     return description.arithmetic == ChartArithmetic::Single ? layOut<float>(description, anchors, shared)
                                                              : layOut<double>(description, anchors, shared);
 }

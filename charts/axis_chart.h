@@ -85,6 +85,9 @@ struct ChartLayout {
     TwipPoint label(int label) const;
 };
 
+// xOrigine, yOrigine, xRepere and yRepere of `shared` from the anchor lines.
+void readAnchors(const ChartAnchors& anchors, Module1& shared);
+
 // Places every tick and label of `description` from the anchors.
 ChartLayout layOutChart(const ChartDescription& description, const ChartAnchors& anchors);
 // The same, after reading the anchors into `shared` (xOrigine, yOrigine,

@@ -139,7 +139,7 @@ frmalea100deshisto::~frmalea100deshisto() = default;
 
 void frmalea100deshisto::open()
 {
-    chart_.open(anchorsOf(SixesChartView::designAxes()));
+    chart_.open(SixesChartView::designAxes());
     for (QPushButton* button : throwButtons_)
         button->setEnabled(true);
     resetButton_->hide();

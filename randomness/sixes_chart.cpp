@@ -13,7 +13,7 @@ SixesChart::SixesChart(Module1& shared, Random& rng, SixesChartMemory& memory)
 {
 }
 
-void SixesChart::open(const SixesAnchors& anchors)
+void SixesChart::open(const ChartAnchors& axes)
 {
     shared_.Nb6 = 0;
     shared_.NbLancer = 0;
@@ -21,10 +21,7 @@ void SixesChart::open(const SixesAnchors& anchors)
     diagrammePlein_ = false;
     tabEffectif_.fill(0);
     tabDes_.fill(0);
-    shared_.xOrigine = anchors.xOrigine;
-    shared_.yOrigine = anchors.yOrigine;
-    shared_.xRepere = anchors.xRepere;
-    shared_.yRepere = anchors.yRepere;
+    readAnchors(axes, shared_);
 }
 
 void SixesChart::throwDice()

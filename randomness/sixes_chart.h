@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "axis_chart.h"
 #include "module1.h"
 #include "random.h"
 #include "sixes_chart_memory.h"
@@ -10,14 +11,6 @@
 #include <cstdint>
 
 namespace kubalia {
-
-// The four chart anchors, read at opening from the axis lines.
-struct SixesAnchors {
-    float xOrigine = 0; // x of the vertical axis
-    float yOrigine = 0; // y of the horizontal axis
-    float xRepere = 0;  // x of the tick of class 40
-    float yRepere = 0;  // y of the full-scale tick
-};
 
 // Mean, variance and standard deviation of the number of sixes per throw,
 // over the throws that gave at least one six (classes 1 to 100).
@@ -45,8 +38,9 @@ public:
     SixesChart(Module1& shared, Random& rng, SixesChartMemory& memory);
 
     // The opening state: counters, tally and dice cleared, scale 40, anchors
-    // into the shared module. The memory is left as it is.
-    void open(const SixesAnchors& anchors);
+    // into the shared module (Line1(4) is class 40, Line1(8) the full scale).
+    // The memory is left as it is.
+    void open(const ChartAnchors& axes);
     // One throw: re-seeds the generator from the clock, draws the hundred
     // dice in order and tallies the number of sixes.
     void throwDice();

@@ -3,14 +3,6 @@
 
 namespace kubalia {
 
-SixesAnchors anchorsOf(const ChartAnchors& axes)
-{
-    return {.xOrigine = static_cast<float>(axes.verticalAxis.x1),
-            .yOrigine = static_cast<float>(axes.horizontalAxis.y1),
-            .xRepere = static_cast<float>(axes.horizontalReference.x1),
-            .yRepere = static_cast<float>(axes.verticalReference.y1)};
-}
-
 ChartDescription sixesChart()
 {
     constexpr TwipPoint leftOfAxis{-860, -240};

@@ -2,12 +2,8 @@
 #pragma once
 
 #include "axis_chart.h"
-#include "sixes_chart.h"
 
 namespace kubalia {
-
-// The chart's anchors: Line1(4) is class 40, Line1(8) the full scale.
-SixesAnchors anchorsOf(const ChartAnchors& axes);
 
 // The sixes bar chart on its anchors: a tick at half scale (Line1(7)) and at
 // classes 30, 20, 10 (Line1(11), (12), (13)); the counts 0, full and half

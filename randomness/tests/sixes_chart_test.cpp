@@ -22,7 +22,7 @@ class SixesChartTest : public testing::Test {
 protected:
     SixesChartTest() { rng.setClock([] { return kFixedClock; }); }
 
-    void openChart() { chart.open(anchorsOf(kAxes)); }
+    void openChart() { chart.open(kAxes); }
     void record(const std::vector<int>& throws)
     {
         for (int sixes : throws)
@@ -53,9 +53,9 @@ TEST_F(SixesChartTest, OpeningClearsTheChartButKeepsItsMemory)
     shared.Nb6 = 12;
 
     SixesChart reopened(shared, rng, memory); // a new window on the same memory
-    reopened.open(anchorsOf(kAxes));
+    reopened.open(kAxes);
     for (SixesChart* c : {&chart, &reopened}) {
-        c->open(anchorsOf(kAxes));
+        c->open(kAxes);
         EXPECT_EQ(shared.Nb6, 0);
         EXPECT_EQ(shared.NbLancer, 0);
         EXPECT_EQ(c->echelleY(), 40);

@@ -18,6 +18,12 @@ using namespace kubalia;
 
 namespace {
 
+// The window's axis lines: origin (960, 8160), class 40 at x 10200, full scale at y 4560.
+const ChartAnchors kAxes{.verticalAxis = {960, 4080, 960, 8190},
+                         .horizontalAxis = {10860, 8160, 960, 8160},
+                         .horizontalReference = {10200, 8040, 10200, 8220},
+                         .verticalReference = {1020, 4560, 840, 4560}};
+
 constexpr int kThrows = 20'000;
 constexpr double kFalseFailureRate = 1e-6;
 
@@ -81,7 +87,7 @@ struct Run {
     {
         // One clock reading for the whole run: every throw re-seeds with it.
         rng.setClock([] { return std::uint64_t{1'700'000'000'123'456'789}; });
-        chart.open({960, 8160, 10200, 4560});
+        chart.open(kAxes);
         faces.reserve(kThrows);
         for (int t = 0; t < kThrows; ++t) {
             chart.throwDice();

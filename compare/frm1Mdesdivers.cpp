@@ -36,17 +36,13 @@ DecayChartDesign chartDesign()
 
 std::vector<MenuSpec> menus()
 {
-    return {
-        {QStringLiteral("mnuFichier"), QStringLiteral("&Fichier"),
-         {{QStringLiteral("mnuFichierQuitter"), QStringLiteral("&Quitter"), QStringLiteral("frmDepart")}}},
-        {QStringLiteral("mnuNombreDes"), QStringLiteral("&Nombre de dés"),
-         {{QStringLiteral("mnuNbrde200"), QStringLiteral("Passer à &200 dés"), QStringLiteral("frm200des")},
-          {QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"), QStringLiteral("frm1000des")},
-          {QStringLiteral("mnuNbrde1M"), QStringLiteral("Passer à 1 &million de dés"), QStringLiteral("frm1Mdes")}}},
-        {QStringLiteral("mnuAide"), QStringLiteral("&?"),
-         {{QStringLiteral("mnuAideAide"), QStringLiteral("&Aide"), QStringLiteral("frmAideDiversDes"), true},
-          {QStringLiteral("mnuAideApropos"), QStringLiteral("&A Propos"), QStringLiteral("frmApropos"), true}}},
-    };
+    return studyMenus({
+        .next = {}, // the last study: no "&Suite"
+        .numberOfDice = {{QStringLiteral("mnuNbrde200"), QStringLiteral("Passer à &200 dés"), QStringLiteral("frm200des")},
+                         {QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"), QStringLiteral("frm1000des")},
+                         {QStringLiteral("mnuNbrde1M"), QStringLiteral("Passer à 1 &million de dés"), QStringLiteral("frm1Mdes")}},
+        .help = QStringLiteral("frmAideDiversDes"),
+    });
 }
 
 // One column of counters: title, caption, removed count, caption, dice in play.

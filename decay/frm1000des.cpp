@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frm1000des.h"
 
-#include "decay_menus.h"
+#include "menu_spec.h"
 
 namespace kubalia {
 
@@ -50,10 +50,11 @@ DecayBoardDesign frm1000des::design()
         .fullLabelOffset = 960,
         .halfLabelOffset = 960,
     };
-    d.menus = decayMenus({
+    d.menus = studyMenus({
         .next = QStringLiteral("frm1Mdes"),
-        .others = {{QStringLiteral("mnuNbrde200"), QStringLiteral("Passer à &200 dés"), QStringLiteral("frm200des")},
-                   {QStringLiteral("mnuNbrde1M"), QStringLiteral("Passer à &1 million de dés"), QStringLiteral("frm1Mdes")}},
+        .numberOfDice = {{QStringLiteral("mnuNbrde200"), QStringLiteral("Passer à &200 dés"), QStringLiteral("frm200des")},
+                         {QStringLiteral("mnuNbrde1M"), QStringLiteral("Passer à &1 million de dés"), QStringLiteral("frm1Mdes")}},
+        .help = QStringLiteral("frmAide"),
     });
     return d;
 }

@@ -3,8 +3,8 @@
 
 #include "controls.h"
 #include "decay_context_menu.h"
-#include "decay_menus.h"
 #include "design_style.h"
+#include "menu_spec.h"
 #include "navigator.h"
 
 #include <QDialog>
@@ -89,10 +89,11 @@ frm1Mdes::frm1Mdes(Module1& shared, Random& rng)
 
     connect(throwButton_, &QPushButton::clicked, this, &frm1Mdes::throwDice);
     connect(resetButton, &QPushButton::clicked, this, &frm1Mdes::askReset);
-    addMenus(*this, decayMenus({
+    addMenus(*this, studyMenus({
         .next = QStringLiteral("frm1Mdesdivers"),
-        .others = {{QStringLiteral("mnuNbrde200"), QStringLiteral("Passer à &200 dés"), QStringLiteral("frm200des")},
-                   {QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"), QStringLiteral("frm1000des")}},
+        .numberOfDice = {{QStringLiteral("mnuNbrde200"), QStringLiteral("Passer à &200 dés"), QStringLiteral("frm200des")},
+                         {QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"), QStringLiteral("frm1000des")}},
+        .help = QStringLiteral("frmAide"),
     }));
     addDecayContextMenu(*this, *chart_, shared_, [this] { return decayTable(game_.history()); },
                         {{.faces = 6, .total = kDice, .colour = kDarkGrey}});

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frm200des.h"
 
-#include "decay_menus.h"
+#include "menu_spec.h"
 
 namespace kubalia {
 
@@ -49,10 +49,11 @@ DecayBoardDesign frm200des::design()
         .fullLabelOffset = 800,
         .halfLabelOffset = 800,
     };
-    d.menus = decayMenus({
+    d.menus = studyMenus({
         .next = QStringLiteral("frm1000des"),
-        .others = {{QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"), QStringLiteral("frm1000des")},
-                   {QStringLiteral("nmuNbr1M"), QStringLiteral("Passer à 1 &million de dés"), QStringLiteral("frm1Mdes")}},
+        .numberOfDice = {{QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"), QStringLiteral("frm1000des")},
+                         {QStringLiteral("nmuNbr1M"), QStringLiteral("Passer à 1 &million de dés"), QStringLiteral("frm1Mdes")}},
+        .help = QStringLiteral("frmAide"),
     });
     return d;
 }

@@ -26,4 +26,20 @@ void addMenus(Form& form, const std::vector<MenuSpec>& menus)
     }
 }
 
+std::vector<MenuSpec> studyMenus(const StudyMenus& study)
+{
+    std::vector<MenuEntrySpec> file;
+    if (!study.next.isEmpty())
+        file.push_back({QStringLiteral("mnuSuite"), QStringLiteral("&Suite"), study.next, false,
+                        QKeySequence(QStringLiteral("Ctrl+S"))});
+    file.push_back({QStringLiteral("mnuFichierQuitter"), QStringLiteral("&Quitter"), QStringLiteral("frmDepart")});
+    return {
+        {QStringLiteral("mnuFichier"), QStringLiteral("&Fichier"), std::move(file)},
+        {study.numberOfDiceName, QStringLiteral("&Nombre de dés"), study.numberOfDice},
+        {QStringLiteral("mnuAide"), QStringLiteral("&?"),
+         {{QStringLiteral("mnuAideAide"), QStringLiteral("&Aide"), study.help, true},
+          {QStringLiteral("mnuAideApropos"), QStringLiteral("&A Propos"), QStringLiteral("frmApropos"), true}}},
+    };
+}
+
 } // namespace kubalia

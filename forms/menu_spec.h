@@ -29,4 +29,18 @@ struct MenuSpec {
 // Builds a window's menu bar from its table.
 void addMenus(Form& form, const std::vector<MenuSpec>& menus);
 
+// What differs between the study windows' menu bars. Every study window has
+// "&Fichier" with "&Suite" (Ctrl+S, only when the study has a next window)
+// and "&Quitter" back to the start window, "&Nombre de dés" with the study's
+// other windows, and "&?" with the study's own help and the About window.
+struct StudyMenus {
+    QString next; // "&Suite" leads here; no such entry when empty
+    // The randomness windows of a hundred dice name this menu "mnuAléas".
+    QString numberOfDiceName = QStringLiteral("mnuNombreDes");
+    std::vector<MenuEntrySpec> numberOfDice;
+    QString help; // the study's help dialog
+};
+
+std::vector<MenuSpec> studyMenus(const StudyMenus& study);
+
 } // namespace kubalia

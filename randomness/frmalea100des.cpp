@@ -39,19 +39,14 @@ QColor cellColour(HundredDiceCell cell)
 
 std::vector<MenuSpec> menus()
 {
-    return {
-        {QStringLiteral("mnuFichier"), QStringLiteral("&Fichier"),
-         {{QStringLiteral("mnuSuite"), QStringLiteral("&Suite"), QStringLiteral("frmalea100deshisto"), false,
-           QKeySequence(QStringLiteral("Ctrl+S"))},
-          {QStringLiteral("mnuFichierQuitter"), QStringLiteral("&Quitter"), QStringLiteral("frmDepart")}}},
-        {QStringLiteral("mnuAléas"), QStringLiteral("&Nombre de dés"),
-         {{QStringLiteral("mnu1des"), QStringLiteral("Revenir à &1 dé"), QStringLiteral("frmalea1de")},
-          {QStringLiteral("mnualeahisto"), QStringLiteral("Passer au diagramme en &batons"),
-           QStringLiteral("frmalea100deshisto")}}},
-        {QStringLiteral("mnuAide"), QStringLiteral("&?"),
-         {{QStringLiteral("mnuAideAide"), QStringLiteral("&Aide"), QStringLiteral("frmAidealea"), true},
-          {QStringLiteral("mnuAideApropos"), QStringLiteral("&A Propos"), QStringLiteral("frmApropos"), true}}},
-    };
+    return studyMenus({
+        .next = QStringLiteral("frmalea100deshisto"),
+        .numberOfDiceName = QStringLiteral("mnuAléas"),
+        .numberOfDice = {{QStringLiteral("mnu1des"), QStringLiteral("Revenir à &1 dé"), QStringLiteral("frmalea1de")},
+                         {QStringLiteral("mnualeahisto"), QStringLiteral("Passer au diagramme en &batons"),
+                          QStringLiteral("frmalea100deshisto")}},
+        .help = QStringLiteral("frmAidealea"),
+    });
 }
 
 } // namespace

@@ -32,18 +32,13 @@ std::vector<TwipRect> cellRects()
 
 std::vector<MenuSpec> menus()
 {
-    return {
-        {QStringLiteral("mnuFichier"), QStringLiteral("&Fichier"),
-         {{QStringLiteral("mnuSuite"), QStringLiteral("&Suite"), QStringLiteral("frm200des"), false,
-           QKeySequence(QStringLiteral("Ctrl+S"))},
-          {QStringLiteral("mnuFichierQuitter"), QStringLiteral("&Quitter"), QStringLiteral("frmDepart")}}},
-        {QStringLiteral("mnuAléas"), QStringLiteral("&Nombre de dés"),
-         {{QStringLiteral("mnu1des"), QStringLiteral("1 dé"), QStringLiteral("frmalea1de")},
-          {QStringLiteral("mnualea100"), QStringLiteral("100 dés"), QStringLiteral("frmalea100des")}}},
-        {QStringLiteral("mnuAide"), QStringLiteral("&?"),
-         {{QStringLiteral("mnuAideAide"), QStringLiteral("&Aide"), QStringLiteral("frmAidealea"), true},
-          {QStringLiteral("mnuAideApropos"), QStringLiteral("&A Propos"), QStringLiteral("frmApropos"), true}}},
-    };
+    return studyMenus({
+        .next = QStringLiteral("frm200des"),
+        .numberOfDiceName = QStringLiteral("mnuAléas"),
+        .numberOfDice = {{QStringLiteral("mnu1des"), QStringLiteral("1 dé"), QStringLiteral("frmalea1de")},
+                         {QStringLiteral("mnualea100"), QStringLiteral("100 dés"), QStringLiteral("frmalea100des")}},
+        .help = QStringLiteral("frmAidealea"),
+    });
 }
 
 } // namespace

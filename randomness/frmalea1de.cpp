@@ -63,19 +63,13 @@ AxisChartDesign chartDesign()
 
 std::vector<MenuSpec> menus()
 {
-    return {
-        {QStringLiteral("mnuFichier"), QStringLiteral("&Fichier"),
-         {{QStringLiteral("mnuSuite"), QStringLiteral("&Suite"), QStringLiteral("frmalea100des"), false,
-           QKeySequence(QStringLiteral("Ctrl+S"))},
-          {QStringLiteral("mnuFichierQuitter"), QStringLiteral("&Quitter"), QStringLiteral("frmDepart")}}},
-        {QStringLiteral("mnuNombreDes"), QStringLiteral("&Nombre de dés"),
-         {{QStringLiteral("mnuNbrde100"), QStringLiteral("Passer à &100 dés"), QStringLiteral("frmalea100des")},
-          {QStringLiteral("mnualeahisto"), QStringLiteral("Passer au diagramme en &batons"),
-           QStringLiteral("frmalea100deshisto")}}},
-        {QStringLiteral("mnuAide"), QStringLiteral("&?"),
-         {{QStringLiteral("mnuAideAide"), QStringLiteral("&Aide"), QStringLiteral("frmAidealea"), true},
-          {QStringLiteral("mnuAideApropos"), QStringLiteral("&A Propos"), QStringLiteral("frmApropos"), true}}},
-    };
+    return studyMenus({
+        .next = QStringLiteral("frmalea100des"),
+        .numberOfDice = {{QStringLiteral("mnuNbrde100"), QStringLiteral("Passer à &100 dés"), QStringLiteral("frmalea100des")},
+                         {QStringLiteral("mnualeahisto"), QStringLiteral("Passer au diagramme en &batons"),
+                          QStringLiteral("frmalea100deshisto")}},
+        .help = QStringLiteral("frmAidealea"),
+    });
 }
 
 } // namespace

@@ -105,9 +105,10 @@ TEST(ComparisonGame, RemovedDiceStayOutUntilReset)
     ComparisonGame game(shared, rng, 400);
     game.reset();
     std::vector<std::int16_t> six(400), ten(400);
-    int lastNb6 = 0, lastNb10 = 0;
+    int lastNb6 = 0, lastNb10 = 0, throws = 0;
     while (game.canThrow()) {
         game.throwDice();
+        ++throws;
         for (std::size_t k = 0; k < six.size(); ++k) {
             const std::int16_t s = game.sixFace().cells()[k], d = game.tenFace().cells()[k];
             if (six[k] == 6) {
@@ -127,7 +128,8 @@ TEST(ComparisonGame, RemovedDiceStayOutUntilReset)
         ASSERT_GE(shared.Nb10, lastNb10);
         lastNb6 = shared.Nb6;
         lastNb10 = shared.Nb10;
-        ASSERT_EQ(game.placesMarker(), shared.NbLancer < 55);
+        ASSERT_EQ(shared.NbLancer, throws);
+        ASSERT_EQ(game.placesMarker(), throws <= 54) << "throw " << throws; // throw 54 has the last marker
     }
     EXPECT_EQ(shared.NbLancer, 100);
     game.throwDice(); // past the limit: refused

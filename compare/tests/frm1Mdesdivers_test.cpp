@@ -2,7 +2,6 @@
 #include "application_setup.h"
 #include "compare_windows.h"
 #include "decay_chart_view.h"
-#include "decay_windows.h"
 #include "frm1Mdesdivers.h"
 #include "graphic_controls.h"
 #include "navigator.h"
@@ -10,14 +9,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
 #include <QLabel>
 #include <QLocale>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -242,64 +237,18 @@ private slots:
         QCOMPARE(centre(line(QStringLiteral("Line3(3)"))).x(), 2026.5);
     }
 
-    void menus_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addRow("file") << "mnuFichier" << "&Fichier";
-        QTest::addRow("quit") << "mnuFichierQuitter" << "&Quitter";
-        QTest::addRow("number") << "mnuNombreDes" << "&Nombre de dés";
-        QTest::addRow("200") << "mnuNbrde200" << "Passer à &200 dés";
-        QTest::addRow("1000") << "mnuNbrde1000" << "Passer à &1000 dés";
-        QTest::addRow("million") << "mnuNbrde1M" << "Passer à 1 &million de dés";
-        QTest::addRow("help menu") << "mnuAide" << "&?";
-        QTest::addRow("help") << "mnuAideAide" << "&Aide";
-        QTest::addRow("about") << "mnuAideApropos" << "&A Propos";
-    }
-    void menus()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QAction* entry = window_->findChild<QAction*>(name);
-        QVERIFY(entry);
-        QCOMPARE(entry->text(), caption);
-        QVERIFY(entry->shortcut().isEmpty());
-    }
-
-    void noNextEntry()
-    {
-        QVERIFY(!window_->findChild<QAction*>(QStringLiteral("mnuSuite")));
-        QCOMPARE(window_->menuBar()->actions().size(), 3);
-    }
-
-    void menusLeadByName()
+    // Opened by name as the other windows open it: maximised, with the
+    // shared throw counter started afresh.
+    void opensByName()
     {
         Navigator& nav = Navigator::instance();
         nav.setQuitOnEnd(false);
         registerCompareWindows(nav);
-        registerDecayWindows(nav);
-        QStringList opened;
-        for (const QString& dialog : {QStringLiteral("frmAideDiversDes"), QStringLiteral("frmApropos")}) {
-            nav.registerDialog(dialog, [&opened, dialog](QWidget* parent) {
-                opened << dialog;
-                auto* box = new QDialog(parent);
-                QTimer::singleShot(0, box, &QDialog::accept);
-                return box;
-            });
-        }
         module1().NbLancer = 42;
         Form* window = nav.switchTo(QStringLiteral("frm1Mdesdivers"));
         QVERIFY(window);
         QVERIFY(window->isMaximized());
         QCOMPARE(module1().NbLancer, 0);
-
-        window->findChild<QAction*>(QStringLiteral("mnuAideAide"))->trigger();
-        window->findChild<QAction*>(QStringLiteral("mnuAideApropos"))->trigger();
-        QCOMPARE(opened, QStringList({QStringLiteral("frmAideDiversDes"), QStringLiteral("frmApropos")}));
-        QCOMPARE(nav.current(), window);
-
-        window->findChild<QAction*>(QStringLiteral("mnuNbrde200"))->trigger();
-        QCOMPARE(nav.current()->objectName(), QStringLiteral("frm200des"));
         nav.closeCurrent();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

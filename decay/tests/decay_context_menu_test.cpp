@@ -34,13 +34,6 @@ Opener opener()
     return [](Module1& shared, Random& rng) { return std::make_unique<Window>(shared, rng); };
 }
 
-const DecayGame& gameOf(Form& window)
-{
-    if (auto* board = qobject_cast<DecayBoardWindow*>(&window))
-        return board->game();
-    return static_cast<frm1Mdes&>(window).game();
-}
-
 DecayChartView& chartOf(Form& window)
 {
     if (auto* board = qobject_cast<DecayBoardWindow*>(&window))
@@ -120,7 +113,8 @@ private slots:
         }
         QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(copiedRows(), expected);
-        QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(decayTable(gameOf(*window_).history())));
+        // One row per line, each ended by a line feed.
+        QCOMPARE(QApplication::clipboard()->text(), expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 
         resetGame(*window_);
         entry("mnuCopierDonnees")->trigger();

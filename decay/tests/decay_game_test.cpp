@@ -40,20 +40,23 @@ TEST_P(DecayGameTest, CountersMatchTheBoardAtEveryThrow)
 
     std::vector<std::int16_t> before(game.dice().cells().begin(), game.dice().cells().end());
     while (game.canThrow()) {
-        const int inPlay = game.diceLeft();
         game.throwDice();
         const auto cells = game.dice().cells();
+        int inPlayBefore = 0, newSixes = 0;
         for (std::size_t k = 0; k < cells.size(); ++k) {
-            if (before[k] == 6)
+            if (before[k] == 6) {
                 ASSERT_EQ(cells[k], 6) << "a removed die was thrown again";
-            else
+            } else {
                 ASSERT_TRUE(cells[k] >= 1 && cells[k] <= 6);
+                ++inPlayBefore;
+                newSixes += cells[k] == 6;
+            }
         }
         before.assign(cells.begin(), cells.end());
         ASSERT_EQ(shared.Nb6, sixesOnBoard(game));
-        ASSERT_LE(shared.Nb6DernierLancer, inPlay);
-        ASSERT_EQ(game.diceBeforeLastThrow() - shared.Nb6DernierLancer, game.diceLeft());
-        ASSERT_EQ(game.placesMarker(), shared.NbLancer < rules.markerLimit);
+        ASSERT_EQ(shared.Nb6DernierLancer, newSixes);
+        ASSERT_EQ(game.diceBeforeLastThrow(), inPlayBefore);
+        ASSERT_EQ(game.diceLeft(), inPlayBefore - newSixes);
     }
     if (rules.throwLimit > 0 && !game.over())
         EXPECT_EQ(shared.NbLancer, rules.throwLimit);
@@ -118,6 +121,30 @@ INSTANTIATE_TEST_SUITE_P(Windows, SeededThrowTest,
                          testing::Values(SeededCase{"200 dice", {200, true, 43, 0}},
                                          SeededCase{"1000 dice", {1000, false, 43, 0}},
                                          SeededCase{"a million dice", {1000000, true, 55, 100}}));
+
+// The windows draw a marker for throw 0 and each throw up to one before the
+// limit: throw 42 of the 200- and 1000-dice games, throw 54 of the million.
+TEST(DecayGame, MarkersStopAfterTheLastMarkedThrow)
+{
+    const struct {
+        int markerLimit;
+        int lastMarked;
+    } cases[] = {{43, 42}, {55, 54}};
+    for (const auto& c : cases) {
+        Module1 shared;
+        Random rng = fixedClockRandom(3);
+        // Enough dice that the game outlasts the markers.
+        DecayGame game({.dice = 1000000, .reseedEachThrow = false, .markerLimit = c.markerLimit, .throwLimit = 0},
+                       shared, rng);
+        game.reset();
+        EXPECT_TRUE(game.placesMarker()) << "throw 0, limit " << c.markerLimit;
+        for (int t = 1; t <= c.lastMarked + 1; ++t) {
+            game.throwDice();
+            const bool expected = t <= c.lastMarked;
+            ASSERT_EQ(game.placesMarker(), expected) << "throw " << t << ", limit " << c.markerLimit;
+        }
+    }
+}
 
 TEST(DecayGame, ResetStartsAgain)
 {

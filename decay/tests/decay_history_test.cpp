@@ -1,26 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "decay_game.h"
 #include "decay_history.h"
+#include "text_lines.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <vector>
 
 using namespace kubalia;
-
-namespace {
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
-
-} // namespace
 
 // The history follows the counters the windows show, throw by throw, and the
 // table reads it back from throw 0 to the last throw; a reset forgets it.

@@ -5,23 +5,17 @@
 #include "module1.h"
 #include "navigator.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QDialog>
-#include <QMenu>
 #include <QTest>
-#include <QTimer>
 
 using namespace kubalia;
 
-// The three decay windows as the program opens them by name: their menus,
-// and every control in sight on any screen shape.
+// The three decay windows as the program opens them by name, and every
+// control in sight on any screen shape.
 class DecayWindowsTest : public QObject {
     Q_OBJECT
 
 private:
-    QStringList dialogsShown_;
-
     Navigator& nav() { return Navigator::instance(); }
     Form* current() { return nav().current(); }
     void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -32,22 +26,11 @@ private slots:
         setUpApplication(*qApp);
         nav().setQuitOnEnd(false);
         registerDecayWindows(nav());
-        // Stand-ins for the targets of other parts of the program.
-        for (const QString& name : {QStringLiteral("frmDepart"), QStringLiteral("frm1Mdesdivers")})
-            nav().registerWindow(name, [name] { return new Form(name, QString(), {1000, 1000}, Qt::white); }, false);
-        for (const QString& name : {QStringLiteral("frmAide"), QStringLiteral("frmApropos")})
-            nav().registerDialog(name, [this, name](QWidget* parent) {
-                dialogsShown_ << name;
-                auto* dialog = new QDialog(parent);
-                QTimer::singleShot(0, dialog, &QDialog::accept);
-                return dialog;
-            });
     }
     void cleanup()
     {
         nav().closeCurrent();
         deleteClosedWindows();
-        dialogsShown_.clear();
     }
 
     void opensMaximisedAndFresh_data()
@@ -67,62 +50,6 @@ private slots:
         QVERIFY(current()->isMaximized());
         QCOMPARE(module1().NbLancer, 0);
         QCOMPARE(module1().Nb6, 0);
-    }
-
-    void menuEntries_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<bool>("dialog");
-        const QString w200 = QStringLiteral("frm200des");
-        const QString w1000 = QStringLiteral("frm1000des");
-        const QString w1M = QStringLiteral("frm1Mdes");
-        QTest::addRow("200, next") << w200 << "mnuSuite" << "&Suite" << w1000 << false;
-        QTest::addRow("200, quit") << w200 << "mnuFichierQuitter" << "&Quitter" << "frmDepart" << false;
-        QTest::addRow("200, to 1000") << w200 << "mnuNbrde1000" << "Passer à &1000 dés" << w1000 << false;
-        QTest::addRow("200, to a million") << w200 << "nmuNbr1M" << "Passer à 1 &million de dés" << w1M << false;
-        QTest::addRow("200, help") << w200 << "mnuAideAide" << "&Aide" << "frmAide" << true;
-        QTest::addRow("200, about") << w200 << "mnuAideApropos" << "&A Propos" << "frmApropos" << true;
-        QTest::addRow("1000, next") << w1000 << "mnuSuite" << "&Suite" << w1M << false;
-        QTest::addRow("1000, quit") << w1000 << "mnuFichierQuitter" << "&Quitter" << "frmDepart" << false;
-        QTest::addRow("1000, to 200") << w1000 << "mnuNbrde200" << "Passer à &200 dés" << w200 << false;
-        QTest::addRow("1000, to a million") << w1000 << "mnuNbrde1M" << "Passer à &1 million de dés" << w1M << false;
-        QTest::addRow("1000, help") << w1000 << "mnuAideAide" << "&Aide" << "frmAide" << true;
-        QTest::addRow("1000, about") << w1000 << "mnuAideApropos" << "&A Propos" << "frmApropos" << true;
-        QTest::addRow("million, next") << w1M << "mnuSuite" << "&Suite" << "frm1Mdesdivers" << false;
-        QTest::addRow("million, quit") << w1M << "mnuFichierQuitter" << "&Quitter" << "frmDepart" << false;
-        QTest::addRow("million, to 200") << w1M << "mnuNbrde200" << "Passer à &200 dés" << w200 << false;
-        QTest::addRow("million, to 1000") << w1M << "mnuNbrde1000" << "Passer à &1000 dés" << w1000 << false;
-        QTest::addRow("million, help") << w1M << "mnuAideAide" << "&Aide" << "frmAide" << true;
-        QTest::addRow("million, about") << w1M << "mnuAideApropos" << "&A Propos" << "frmApropos" << true;
-    }
-    void menuEntries()
-    {
-        QFETCH(QString, window);
-        QFETCH(QString, entry);
-        QFETCH(QString, caption);
-        QFETCH(QString, target);
-        QFETCH(bool, dialog);
-        nav().switchTo(window);
-        QCOMPARE(current()->findChild<QMenu*>(QStringLiteral("mnuFichier"))->title(), QStringLiteral("&Fichier"));
-        QCOMPARE(current()->findChild<QMenu*>(QStringLiteral("mnuNombreDes"))->title(),
-                 QStringLiteral("&Nombre de dés"));
-        QCOMPARE(current()->findChild<QMenu*>(QStringLiteral("mnuAide"))->title(), QStringLiteral("&?"));
-        QAction* item = current()->findChild<QAction*>(entry);
-        QVERIFY(item);
-        QCOMPARE(item->text(), caption);
-        QCOMPARE(item->shortcut(), entry == QLatin1String("mnuSuite") ? QKeySequence(QStringLiteral("Ctrl+S"))
-                                                                      : QKeySequence());
-        item->trigger();
-        deleteClosedWindows();
-        if (dialog) {
-            QCOMPARE(dialogsShown_, QStringList{target});
-            QCOMPARE(current()->objectName(), window);
-        } else {
-            QCOMPARE(current()->objectName(), target);
-        }
     }
 
     // The windows scale their design to fill the screen: on a 4:3 projector

@@ -97,7 +97,7 @@ private slots:
         QLabel* label = addLabel(form.canvas(), {.name = QStringLiteral("Label2"), .rect = {0, 0, 1500, 1500}});
         setLabelText(label, QStringLiteral("un\r\rdeux\rtrois"));
         QCOMPARE(label->text(), QStringLiteral("un\n\ndeux\ntrois"));
-        QCOMPARE(label->accessibleName(), label->text());
+        QCOMPARE(label->accessibleName(), QStringLiteral("un\n\ndeux\ntrois"));
     }
 
     void coloredButtonShowsItsExactColour()

@@ -8,12 +8,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <vector>
 
@@ -65,7 +62,6 @@ private:
     Module1 shared_;
     Random rng_ = clockFixedRandom(1);
     SixesChartMemory memory_;
-    QStringList dialogsShown_;
 
     Navigator& nav() { return Navigator::instance(); }
     frmalea100deshisto* window() { return qobject_cast<frmalea100deshisto*>(nav().current()); }
@@ -150,25 +146,16 @@ private slots:
         setUpApplication(*qApp);
         nav().setQuitOnEnd(false);
         nav().registerWindow(kName, [this] { return new frmalea100deshisto(shared_, rng_, memory_); }, false);
-        // Stand-ins for the windows and dialogs the menus lead to.
-        for (const QString& name : {QStringLiteral("frm200des"), QStringLiteral("frmDepart"),
-                                    QStringLiteral("frmalea1de"), QStringLiteral("frmalea100des")})
-            nav().registerWindow(name, [name] { return new Form(name, QString(), {1000, 1000}, Qt::white); },
-                                 false);
-        for (const QString& name : {QStringLiteral("frmAidealea"), QStringLiteral("frmApropos")})
-            nav().registerDialog(name, [this, name](QWidget* parent) {
-                dialogsShown_ << name;
-                auto* dialog = new QDialog(parent);
-                QTimer::singleShot(0, dialog, &QDialog::accept);
-                return dialog;
-            });
+        // A stand-in for the window the menu leads to.
+        nav().registerWindow(QStringLiteral("frmalea100des"),
+                             [] { return new Form(QStringLiteral("frmalea100des"), QString(), {1000, 1000}, Qt::white); },
+                             false);
     }
     void init()
     {
         shared_ = {};
         memory_ = {};
         rng_ = clockFixedRandom(1);
-        dialogsShown_.clear();
     }
     void cleanup()
     {
@@ -472,58 +459,6 @@ private slots:
         QCOMPARE(window()->canvas().pointCount(), 4000);
     }
 
-    void menusLeadToTheirWindows_data()
-    {
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<bool>("dialog");
-        QTest::addRow("next") << "mnuSuite" << "&Suite" << "frm200des" << false;
-        QTest::addRow("Ctrl+S") << "" << "" << "frm200des" << false;
-        QTest::addRow("quit") << "mnuFichierQuitter" << "&Quitter" << "frmDepart" << false;
-        QTest::addRow("one die") << "mnu1des" << "1 dé" << "frmalea1de" << false;
-        QTest::addRow("hundred dice") << "mnualea100" << "100 dés" << "frmalea100des" << false;
-        QTest::addRow("help") << "mnuAideAide" << "&Aide" << "frmAidealea" << true;
-        QTest::addRow("about") << "mnuAideApropos" << "&A Propos" << "frmApropos" << true;
-    }
-    void menusLeadToTheirWindows()
-    {
-        QFETCH(QString, entry);
-        QFETCH(QString, caption);
-        QFETCH(QString, target);
-        QFETCH(bool, dialog);
-        QVERIFY(openWindow());
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
-        if (entry.isEmpty()) {
-            QApplication::setActiveWindow(window());
-            QTest::keyClick(window(), Qt::Key_S, Qt::ControlModifier);
-        } else {
-            QAction* item = window()->findChild<QAction*>(entry);
-            QVERIFY(item);
-            QCOMPARE(item->text(), caption);
-            item->trigger();
-        }
-        deleteClosedWindows();
-        if (dialog) {
-            QCOMPARE(dialogsShown_, QStringList{target});
-            QCOMPARE(nav().current()->objectName(), kName);
-        } else {
-            QVERIFY(dialogsShown_.isEmpty());
-            QCOMPARE(nav().current()->objectName(), target);
-        }
-    }
-
-    void menuTitles()
-    {
-        QVERIFY(openWindow());
-        const std::pair<const char*, const char*> menus[] = {
-            {"mnuFichier", "&Fichier"}, {"mnuAléas", "&Nombre de dés"}, {"mnuAide", "&?"}};
-        for (const auto& [name, title] : menus) {
-            QMenu* menu = window()->findChild<QMenu*>(QString::fromUtf8(name));
-            QVERIFY2(menu, name);
-            QCOMPARE(menu->title(), QString::fromUtf8(title));
-        }
-    }
 };
 
 QTEST_MAIN(Frmalea100deshistoTest)

@@ -12,15 +12,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 using namespace kubalia;
 
-// The menus of the one-die and hundred-dice windows, driven through the
-// program's window switches.
+// Leaving, reopening and dialogs around a roll of the one-die and
+// hundred-dice windows, driven through the program's window switches.
 class ThrowWindowsNavigationTest : public QObject {
     Q_OBJECT
 
@@ -29,7 +28,6 @@ private:
 
     Navigator& nav() { return Navigator::instance(); }
     Form* current() { return nav().current(); }
-    QAction* action(const QString& name) { return current()->findChild<QAction*>(name); }
     int openMainWindows() const
     {
         int count = 0;
@@ -79,80 +77,6 @@ private slots:
         QVERIFY(current()->isMaximized());
         QCOMPARE(module1().NbLancer, 0);
         deleteClosedWindows();
-        QCOMPARE(openMainWindows(), 1);
-    }
-
-    void menuBars_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("menu");
-        QTest::addColumn<QString>("caption");
-        QTest::addRow("one die, file") << "frmalea1de" << "mnuFichier" << "&Fichier";
-        QTest::addRow("one die, dice") << "frmalea1de" << "mnuNombreDes" << "&Nombre de dés";
-        QTest::addRow("one die, help") << "frmalea1de" << "mnuAide" << "&?";
-        QTest::addRow("hundred, file") << "frmalea100des" << "mnuFichier" << "&Fichier";
-        QTest::addRow("hundred, dice") << "frmalea100des" << "mnuAléas" << "&Nombre de dés";
-        QTest::addRow("hundred, help") << "frmalea100des" << "mnuAide" << "&?";
-    }
-    void menuBars()
-    {
-        QFETCH(QString, window);
-        QFETCH(QString, menu);
-        QFETCH(QString, caption);
-        nav().switchTo(window);
-        QMenu* found = current()->findChild<QMenu*>(menu);
-        QVERIFY(found);
-        QCOMPARE(found->title(), caption);
-    }
-
-    void entriesLeadToTheirWindows_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("shortcut");
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<bool>("dialog");
-        const QString one = QStringLiteral("frmalea1de");
-        const QString hundred = QStringLiteral("frmalea100des");
-        const QString histo = QStringLiteral("frmalea100deshisto");
-        QTest::addRow("one die, next") << one << "mnuSuite" << "&Suite" << "Ctrl+S" << hundred << false;
-        QTest::addRow("one die, quit") << one << "mnuFichierQuitter" << "&Quitter" << "" << "frmDepart" << false;
-        QTest::addRow("one die, to 100") << one << "mnuNbrde100" << "Passer à &100 dés" << "" << hundred << false;
-        QTest::addRow("one die, to chart") << one << "mnualeahisto" << "Passer au diagramme en &batons" << ""
-                                           << histo << false;
-        QTest::addRow("one die, help") << one << "mnuAideAide" << "&Aide" << "" << "frmAidealea" << true;
-        QTest::addRow("one die, about") << one << "mnuAideApropos" << "&A Propos" << "" << "frmApropos" << true;
-        QTest::addRow("hundred, next") << hundred << "mnuSuite" << "&Suite" << "Ctrl+S" << histo << false;
-        QTest::addRow("hundred, quit") << hundred << "mnuFichierQuitter" << "&Quitter" << "" << "frmDepart" << false;
-        QTest::addRow("hundred, to 1") << hundred << "mnu1des" << "Revenir à &1 dé" << "" << one << false;
-        QTest::addRow("hundred, to chart") << hundred << "mnualeahisto" << "Passer au diagramme en &batons" << ""
-                                           << histo << false;
-        QTest::addRow("hundred, help") << hundred << "mnuAideAide" << "&Aide" << "" << "frmAidealea" << true;
-        QTest::addRow("hundred, about") << hundred << "mnuAideApropos" << "&A Propos" << "" << "frmApropos" << true;
-    }
-    void entriesLeadToTheirWindows()
-    {
-        QFETCH(QString, window);
-        QFETCH(QString, entry);
-        QFETCH(QString, caption);
-        QFETCH(QString, shortcut);
-        QFETCH(QString, target);
-        QFETCH(bool, dialog);
-        nav().switchTo(window);
-        QAction* item = action(entry);
-        QVERIFY(item);
-        QCOMPARE(item->text(), caption);
-        QCOMPARE(item->shortcut(), QKeySequence(shortcut));
-        item->trigger();
-        deleteClosedWindows();
-        if (dialog) {
-            QCOMPARE(dialogsShown_, QStringList{target});
-            QCOMPARE(current()->objectName(), window);
-        } else {
-            QVERIFY(dialogsShown_.isEmpty());
-            QCOMPARE(current()->objectName(), target);
-        }
         QCOMPARE(openMainWindows(), 1);
     }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application_setup.h"
+#include "dice_board.h"
 #include "frmalea100des.h"
 #include "frmalea100deshisto.h"
 #include "frmalea1de.h"
-#include "randomness_tables.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -50,8 +50,8 @@ private slots:
         frmalea1de window(shared_, rng_);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(copy(window), QString::fromStdString(oneDieTable(window.game())));
-        QVERIFY(copy(window).endsWith(QStringLiteral("Total\t0\n")));
+        // Before any throw: every face counted 0 times.
+        QCOMPARE(copy(window), QStringLiteral("Face\tEffectif\n1\t0\n2\t0\n3\t0\n4\t0\n5\t0\n6\t0\nTotal\t0\n"));
     }
 
     void hundredDice()
@@ -60,9 +60,17 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         click(window, "Command1");
-        const QString text = copy(window);
-        QCOMPARE(text, QString::fromStdString(hundredDiceTable(window.dice())));
-        QCOMPARE(text.section(QLatin1Char('\n'), 1, 1), QStringLiteral("1\t%1").arg(window.dice().face(1)));
+        // The copy holds what the window shows: each die's face in board
+        // order, then the count under each face.
+        QString shown = QStringLiteral("Dé\tFace\n");
+        for (int cell = 0; cell < 100; ++cell)
+            shown += QStringLiteral("%1\t%2\n").arg(cell + 1).arg(window.board().cellText(cell));
+        shown += QStringLiteral("\nFace\tEffectif\n");
+        for (int face = 1; face <= 6; ++face)
+            shown += QStringLiteral("%1\t%2\n")
+                         .arg(face)
+                         .arg(window.findChild<QLabel*>(QStringLiteral("lblNbobtenu(%1)").arg(face - 1))->text());
+        QCOMPARE(copy(window), shown);
     }
 
     void sixesChart_data()

@@ -3,24 +3,16 @@
 #include "one_die_game.h"
 #include "randomness_tables.h"
 #include "sixes_chart.h"
+#include "text_lines.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <array>
 #include <vector>
 
 using namespace kubalia;
 
 namespace {
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
 
 Random fixedClockRandom(std::uint64_t seed)
 {
@@ -42,19 +34,23 @@ TEST(RandomnessTables, HundredDiceGivesEveryFaceInDieOrderThenTheCounts)
     EXPECT_EQ(rows[0], "Dé\tFace");
     EXPECT_EQ(rows[1], "1\t"); // not thrown yet
 
+    // The throw re-seeds once, then draws the dice in order: the faces and
+    // their counts come from a generator in the same state.
+    Random reference = fixedClockRandom(3);
+    reference.reseedFromClock();
+    std::array<int, 7> counts{};
     dice.throwDice();
     rows = lines(hundredDiceTable(dice));
-    for (int die = 1; die <= 100; ++die)
-        ASSERT_EQ(rows[static_cast<std::size_t>(die)], std::to_string(die) + '\t' + std::to_string(dice.face(die)));
+    for (int die = 1; die <= 100; ++die) {
+        const int face = reference.nextFace(6);
+        ++counts[static_cast<std::size_t>(face)];
+        ASSERT_EQ(rows[static_cast<std::size_t>(die)], std::to_string(die) + '\t' + std::to_string(face));
+    }
     EXPECT_EQ(rows[101], "");
     EXPECT_EQ(rows[102], "Face\tEffectif");
-    int total = 0;
-    for (int face = 1; face <= 6; ++face) {
+    for (int face = 1; face <= 6; ++face)
         EXPECT_EQ(rows[static_cast<std::size_t>(102 + face)],
-                  std::to_string(face) + '\t' + std::to_string(dice.nbObtenu(face)));
-        total += dice.nbObtenu(face);
-    }
-    EXPECT_EQ(total, 100);
+                  std::to_string(face) + '\t' + std::to_string(counts[static_cast<std::size_t>(face)]));
 }
 
 TEST(RandomnessTables, SixesGivesEveryClassThenTheStatisticsAsShown)
@@ -85,14 +81,23 @@ TEST(RandomnessTables, OneDieGivesTheCountOfEachFaceAndTheTotal)
     OneDieGame game(shared, rng);
     game.reset({.verticalAxis = {1620, 2700, 1620, 7650}, .horizontalAxis = {11310, 7530, 1530, 7530},
                 .horizontalReference = {8760, 7530, 8760, 7680}, .verticalReference = {1710, 3540, 1530, 3540}});
+    // Each throw rolls ten animation faces, re-seeds, then draws the counted
+    // faces: a generator in the same state gives the counts.
+    Random reference = fixedClockRandom(5);
+    std::array<int, 7> counts{};
     for (const bool rapid : {false, true}) { // one throw, then ten
         ASSERT_TRUE(game.startThrow(rapid));
         while (game.state() == OneDieState::Rolling)
             game.tick();
+        for (int tick = 0; tick < 10; ++tick)
+            reference.nextFace(6);
+        reference.reseedFromClock();
+        for (int i = 0; i < (rapid ? 10 : 1); ++i)
+            ++counts[static_cast<std::size_t>(reference.nextFace(6))];
     }
     std::vector<std::string> expected = {"Face\tEffectif"};
     for (int face = 1; face <= 6; ++face)
-        expected.push_back(std::to_string(face) + '\t' + std::to_string(game.effectif(face)));
+        expected.push_back(std::to_string(face) + '\t' + std::to_string(counts[static_cast<std::size_t>(face)]));
     expected.push_back("Total\t11");
     EXPECT_EQ(lines(oneDieTable(game)), expected);
 }

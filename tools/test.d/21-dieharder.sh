@@ -8,7 +8,8 @@
 set -euo pipefail
 build=$2
 stream="$build/tools/rng-stream/kubalia-rng-stream"
-command -v dieharder > /dev/null || { echo "dieharder is missing (tools/packages.d/quality.txt)" >&2; exit 1; }
+source "$(dirname "$0")/stage.bash"
+require quality.txt dieharder
 started=$(date +%s)
 failed=0
 

@@ -12,13 +12,8 @@ release="$root/build/release-clang"
 tests="$root/build/clang"
 jobs=$(nproc)
 started=$(date +%s)
-
-fail() {
-    echo "30-release-clang: $*" >&2
-    exit 1
-}
-
-command -v clang++ > /dev/null || fail "clang++ is missing (tools/packages.d/quality.txt)"
+source "$root/tools/test.d/stage.bash"
+require quality.txt clang++
 export QT_QPA_PLATFORM=offscreen
 export CXX=clang++
 

@@ -12,15 +12,8 @@ root=$1
 build="$root/build/arm64"
 jobs=$(nproc)
 started=$(date +%s)
-
-fail() {
-    echo "40-arm64: $*" >&2
-    exit 1
-}
-
-for tool in aarch64-linux-gnu-g++ qemu-aarch64; do
-    command -v "$tool" > /dev/null || fail "$tool is missing (tools/packages.d/arm64.txt)"
-done
+source "$root/tools/test.d/stage.bash"
+require arm64.txt aarch64-linux-gnu-g++ qemu-aarch64
 [ -d /usr/lib/aarch64-linux-gnu/cmake/Qt6Widgets ] || fail "the arm64 Qt is missing (tools/packages.d/arm64.txt)"
 export QT_QPA_PLATFORM=offscreen
 # On a crash QtTest forks and attaches gdb to the crashed process: under qemu
@@ -37,13 +30,7 @@ file -L "$build/app/kubalia" | grep -q "ARM aarch64" || fail "the program is not
 built=$(date +%s)
 
 status=0
-ctest --test-dir "$build" -j "$jobs" --output-on-failure > "$build/ctest.log" 2>&1 || status=$?
-cat "$build/ctest.log"
-# A test CTest could not run, or that skipped itself, is a failure here.
-if grep -qE '\*\*\*Not Run|\*\*\*Skipped' "$build/ctest.log"; then
-    status=1
-    echo "40-arm64: some tests did not run" >&2
-fi
+run_every_test "$build" || status=$?
 tested=$(date +%s)
 
 # The benchmark's throws only: the windows' repaint times under an emulator

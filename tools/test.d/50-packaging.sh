@@ -10,11 +10,7 @@ build=$2
 app_id=org.kubalia.Kubalia
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/kubalia-packaging.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
-
-fail() {
-    echo "50-packaging: $*" >&2
-    exit 1
-}
+source "$root/tools/test.d/stage.bash"
 
 prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" > "$scratch/install.log"

@@ -14,14 +14,9 @@ prefix=$build/wine-prefix
 wine_run=$root/tools/windows/wine-run
 jobs=$(nproc)
 started=$(date +%s)
-
-fail() {
-    echo "60-windows: $*" >&2
-    exit 1
-}
-for tool in x86_64-w64-mingw32-g++-posix makensis icotool /usr/lib/wine/wine64 Xvfb xwd xwdtopnm pnmtopng ppmhist pnmdepth xwininfo; do
-    command -v "$tool" > /dev/null || fail "$tool is missing (tools/packages.d/windows.txt)"
-done
+source "$root/tools/test.d/stage.bash"
+require windows.txt x86_64-w64-mingw32-g++-posix makensis icotool /usr/lib/wine/wine64 Xvfb xwd xwdtopnm pnmtopng \
+    ppmhist pnmdepth xwininfo
 
 # The build: GoogleTest and Google Benchmark for Windows first, then every
 # target, the stripped kubalia.exe and the installer.
@@ -64,13 +59,7 @@ done
 export DISPLAY=:$(head -n 1 "$display_file")
 
 status=0
-ctest --test-dir "$build" -j "$jobs" --output-on-failure > "$build/ctest.log" 2>&1 || status=$?
-cat "$build/ctest.log"
-# A test CTest could not run, or that skipped itself, is a failure here.
-if grep -qE '\*\*\*Not Run|\*\*\*Skipped' "$build/ctest.log"; then
-    status=1
-    echo "60-windows: some tests did not run" >&2
-fi
+run_every_test "$build" || status=$?
 tested=$(date +%s)
 
 # The installer, silent: the program, its Start-menu entry and its entry

@@ -23,19 +23,16 @@ QString curveName(int faces) { return QStringLiteral("Courbe%1").arg(faces); }
 AxisChartDesign DecayChartView::chartDesign(const DecayChartDesign& design)
 {
     AxisChartDesign chart{.description = decayChart(design.fullLabelOffset, design.halfLabelOffset)};
-    const std::array<std::pair<int, TwipSegment>, 8> designed = {{
-        {0, design.axes.verticalAxis}, {1, design.verticalArrow[0]}, {2, design.verticalArrow[1]},
-        {3, design.axes.horizontalAxis}, {4, design.axes.horizontalReference}, {8, design.axes.verticalReference},
-        {9, design.horizontalArrow[0]}, {10, design.horizontalArrow[1]},
-    }};
-    for (int i = 0; i < 14; ++i) {
-        const bool tick = i >= 4 && i != 9 && i != 10;
-        TwipSegment segment;
-        for (const auto& [index, s] : designed)
-            if (index == i)
-                segment = s;
-        chart.lines.push_back({i, segment, tick ? 3.0 : 2.0});
-    }
+    // Axes and arrows 2 pixels wide, ticks 3; the ticks without a segment are
+    // placed at set-up.
+    const ChartAnchors& axes = design.axes;
+    chart.lines = {
+        {0, axes.verticalAxis, 2},         {1, design.verticalArrow[0], 2},   {2, design.verticalArrow[1], 2},
+        {3, axes.horizontalAxis, 2},       {4, axes.horizontalReference, 3}, {5, {}, 3},
+        {6, {}, 3},                        {7, {}, 3},                        {8, axes.verticalReference, 3},
+        {9, design.horizontalArrow[0], 2}, {10, design.horizontalArrow[1], 2}, {11, {}, 3},
+        {12, {}, 3},                       {13, {}, 3},
+    };
 
     const auto size = [](QSizeF s) { return TwipRect{0, 0, s.width(), s.height()}; };
     const auto title = [](QPointF at, double width) { return TwipRect{at.x(), at.y(), width, 375}; };

@@ -134,7 +134,7 @@ frmalea100deshisto::~frmalea100deshisto() = default;
 
 void frmalea100deshisto::open()
 {
-    chart_.open(SixesChartView::designAxes());
+    chart_.open(sixesAnchors());
     for (QPushButton* button : throwButtons_)
         button->setEnabled(true);
     resetButton_->hide();

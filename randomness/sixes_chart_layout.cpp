@@ -28,4 +28,12 @@ ChartDescription sixesChart()
     };
 }
 
+ChartAnchors sixesAnchors()
+{
+    return {.verticalAxis = {960, 4080, 960, 8190},
+            .horizontalAxis = {10860, 8160, 960, 8160},
+            .horizontalReference = {10200, 8040, 10200, 8220},
+            .verticalReference = {1020, 4560, 840, 4560}};
+}
+
 } // namespace kubalia

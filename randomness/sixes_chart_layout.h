@@ -11,4 +11,8 @@ namespace kubalia {
 // 20, 30 and 0 (Label4(5) to (9)) under the horizontal one.
 ChartDescription sixesChart();
 
+// The axis lines the sixes chart is drawn and anchored on, as designed:
+// origin (960, 8160), class 40 at x 10200, the full scale at y 4560.
+ChartAnchors sixesAnchors();
+
 } // namespace kubalia

@@ -19,14 +19,6 @@ const QString kClassesTitle = QStringLiteral("Nombre de sorties");
 
 } // namespace
 
-ChartAnchors SixesChartView::designAxes()
-{
-    return {.verticalAxis = {960, 4080, 960, 8190},
-            .horizontalAxis = {10860, 8160, 960, 8160},
-            .horizontalReference = {10200, 8040, 10200, 8220},
-            .verticalReference = {1020, 4560, 840, 4560}};
-}
-
 std::array<ShapeControl*, SixesChartView::kShapes> SixesChartView::addBars(DesignCanvas& canvas)
 {
     std::array<ShapeControl*, kShapes> shapes{};
@@ -38,7 +30,7 @@ std::array<ShapeControl*, SixesChartView::kShapes> SixesChartView::addBars(Desig
 
 AxisChartDesign SixesChartView::chartDesign()
 {
-    const ChartAnchors axes = designAxes();
+    const ChartAnchors axes = sixesAnchors();
     // Line1(7) and Line1(11) to Line1(13) are placed at opening.
     return {
         .description = sixesChart(),
@@ -83,7 +75,7 @@ SixesChartView::SixesChartView(DesignCanvas& canvas)
 
 void SixesChartView::setUp(const SixesChart& chart)
 {
-    axes_.place(layOutChart(sixesChart(), designAxes()));
+    axes_.place(layOutChart(sixesChart(), sixesAnchors()));
     setLabelText(label(3), kSixesTitle + kTitleEnding);
     setLabelText(label(4), kClassesTitle + kTitleEnding);
 

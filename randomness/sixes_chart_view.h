@@ -25,9 +25,6 @@ public:
 
     explicit SixesChartView(DesignCanvas& canvas);
 
-    // The axis lines as designed, which the chart is anchored on.
-    static ChartAnchors designAxes();
-
     // Opening: ticks and labels placed by rule, two-line titles, bars flat on
     // the axis, no curve.
     void setUp(const SixesChart& chart);

@@ -2,6 +2,8 @@
 #include "comparison_chart.h"
 #include "comparison_game.h"
 
+#include "fixed_clock_random.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,13 +12,6 @@
 using namespace kubalia;
 
 namespace {
-
-Random fixedClockRandom(std::uint64_t seed)
-{
-    Random rng(seed);
-    rng.setClock([] { return std::uint64_t{1'700'000'000'000'000'000}; });
-    return rng;
-}
 
 int holding(const DicePopulation& dice, int face)
 {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "decay_game.h"
 
+#include "fixed_clock_random.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,13 +16,6 @@ int sixesOnBoard(const DecayGame& game)
 {
     const auto cells = game.dice().cells();
     return static_cast<int>(std::count(cells.begin(), cells.end(), 6));
-}
-
-Random fixedClockRandom(std::uint64_t seed)
-{
-    Random rng(seed);
-    rng.setClock([] { return std::uint64_t{1'700'000'000'000'000'000}; });
-    return rng;
 }
 
 } // namespace

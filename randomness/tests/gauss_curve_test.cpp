@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gauss_curve.h"
+#include "sixes_chart_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +12,12 @@ using namespace kubalia;
 
 namespace {
 
-// The window's axis lines: origin (960, 8160), class 40 at x 10200, full scale at y 4560.
-const ChartAnchors kAxes{.verticalAxis = {960, 4080, 960, 8190},
-                         .horizontalAxis = {10860, 8160, 960, 8160},
-                         .horizontalReference = {10200, 8040, 10200, 8220},
-                         .verticalReference = {1020, 4560, 840, 4560}};
-
 class GaussCurveTest : public testing::Test {
 protected:
     // A window opened on the chart's own anchors that recorded these throws as one series.
     void series(const std::vector<int>& throws, bool curveOn = true)
     {
-        chart.open(kAxes);
+        chart.open(sixesAnchors());
         chart.setCurveShown(curveOn);
         for (int sixes : throws)
             chart.recordThrow(sixes);
@@ -120,7 +115,7 @@ TEST_F(GaussCurveTest, CurveFollowsTheDensityScaledToTheThrows)
 TEST_F(GaussCurveTest, ReopenedBeforeAnySeriesTheCurveLiesOnTheAxis)
 {
     series({16, 18});
-    chart.open(kAxes); // R.A.Z.: the statistics stay, NbLancer is 0
+    chart.open(sixesAnchors()); // R.A.Z.: the statistics stay, NbLancer is 0
     const GaussPlot plot = traceGauss(chart, shared);
     ASSERT_TRUE(plot.shown);
     EXPECT_DOUBLE_EQ(plot.lines[0].x1, 4656);

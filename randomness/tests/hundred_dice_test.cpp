@@ -1,22 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hundred_dice.h"
 
+#include "fixed_clock_random.h"
+
 #include <gtest/gtest.h>
 
 using namespace kubalia;
 
 namespace {
-
-Random fixedClockRandom(std::uint64_t seed, int* reseeds = nullptr)
-{
-    Random rng(seed);
-    rng.setClock([reseeds] {
-        if (reseeds)
-            ++*reseeds;
-        return std::uint64_t{1'700'000'000'000'000'000};
-    });
-    return rng;
-}
 
 // NbObtenu must be the board counted by face.
 void expectCountsMatchTheBoard(const HundredDice& dice)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "one_die_game.h"
 
+#include "fixed_clock_random.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -16,13 +18,6 @@ const ChartAnchors kDesignAxes{
     .horizontalReference = {8760, 7530, 8760, 7680}, // face 6
     .verticalReference = {1710, 3540, 1530, 3540},   // a count of 60
 };
-
-Random fixedClockRandom(std::uint64_t seed)
-{
-    Random rng(seed);
-    rng.setClock([] { return std::uint64_t{1'700'000'000'000'000'000}; });
-    return rng;
-}
 
 int countSum(const OneDieGame& game)
 {

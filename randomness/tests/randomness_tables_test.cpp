@@ -3,6 +3,8 @@
 #include "one_die_game.h"
 #include "randomness_tables.h"
 #include "sixes_chart.h"
+
+#include "fixed_clock_random.h"
 #include "text_lines.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +13,6 @@
 #include <vector>
 
 using namespace kubalia;
-
-namespace {
-
-Random fixedClockRandom(std::uint64_t seed)
-{
-    Random rng(seed);
-    rng.setClock([] { return std::uint64_t{1'700'000'000'000'000'000}; });
-    return rng;
-}
-
-} // namespace
 
 TEST(RandomnessTables, HundredDiceGivesEveryFaceInDieOrderThenTheCounts)
 {

@@ -5,6 +5,7 @@
 // fixed, so each run is the same; every check below would fail a correct
 // generator by chance at most once in a million seeds.
 #include "sixes_chart.h"
+#include "sixes_chart_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,6 @@
 using namespace kubalia;
 
 namespace {
-
-// The window's axis lines: origin (960, 8160), class 40 at x 10200, full scale at y 4560.
-const ChartAnchors kAxes{.verticalAxis = {960, 4080, 960, 8190},
-                         .horizontalAxis = {10860, 8160, 960, 8160},
-                         .horizontalReference = {10200, 8040, 10200, 8220},
-                         .verticalReference = {1020, 4560, 840, 4560}};
 
 constexpr int kThrows = 20'000;
 constexpr double kFalseFailureRate = 1e-6;
@@ -87,7 +82,7 @@ struct Run {
     {
         // One clock reading for the whole run: every throw re-seeds with it.
         rng.setClock([] { return std::uint64_t{1'700'000'000'123'456'789}; });
-        chart.open(kAxes);
+        chart.open(sixesAnchors());
         faces.reserve(kThrows);
         for (int t = 0; t < kThrows; ++t) {
             chart.throwDice();

@@ -1,99 +1,101 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison window's throws (a million six-face and a million ten-face
-// dice), ours against the plain way: std::mt19937 with one
-// std::uniform_real_distribution<double> draw per die still in play.
+// dice, re-seeded from the clock at every throw), ours on every instruction
+// set against the plain way (naive_dice.h).
+#include "bench_cases.h"
 #include "comparison_game.h"
+#include "naive_dice.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <random>
-#include <vector>
+#include <string>
 
+namespace kubalia::bench {
 namespace {
-
-using kubalia::ComparisonGame;
-
-constexpr int kWholeRun = ComparisonGame::kThrowLimit;
 
 class NaiveComparison {
 public:
-    NaiveComparison()
-        : six_(ComparisonGame::kDice)
-        , ten_(ComparisonGame::kDice)
-    {
-    }
-
     void reset()
     {
-        std::fill(six_.begin(), six_.end(), std::int16_t{0});
-        std::fill(ten_.begin(), ten_.end(), std::int16_t{0});
-        nb6_ = nb10_ = 0;
+        six_.reset();
+        ten_.reset();
     }
-    void throwOnce()
+    int throwOnce()
     {
         generator_.seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-        nb6_ += pass(six_, 6);
-        nb10_ += pass(ten_, 10);
+        return six_.throwAll(generator_) + ten_.throwAll(generator_);
     }
-    int removed() const { return nb6_ + nb10_; }
+    int inPlay() const { return six_.inPlay() + ten_.inPlay(); }
 
 private:
-    int pass(std::vector<std::int16_t>& cells, int faces)
-    {
-        int removed = 0;
-        for (auto& cell : cells) {
-            if (cell >= faces)
-                continue;
-            const int face = static_cast<int>(faces * uniform_(generator_)) + 1;
-            cell = static_cast<std::int16_t>(face);
-            removed += face == faces;
-        }
-        return removed;
-    }
-
-    std::vector<std::int16_t> six_, ten_;
-    std::mt19937 generator_;
-    std::uniform_real_distribution<double> uniform_{0.0, 1.0};
-    int nb6_ = 0, nb10_ = 0;
+    NaiveDice six_{ComparisonGame::kDice, 6};
+    NaiveDice ten_{ComparisonGame::kDice, 10};
+    Mt32 generator_;
 };
 
-// Ours: the window's model, with the program's generator re-seeded from the clock.
-template <int Throws>
-void comparisonOurs(benchmark::State& state)
+// The window's model, with the program's generator re-seeded from the clock.
+class OurComparison {
+public:
+    explicit OurComparison(SimdPath path) { rng_.setPath(path); }
+    void reset() { game_.reset(); }
+    int throwOnce()
+    {
+        game_.throwDice();
+        return shared_.Nb6 + shared_.Nb10;
+    }
+    // The window stops at its throw limit, whatever is left.
+    int inPlay() const { return game_.canThrow() ? game_.sixFaceInPlay() + game_.tenFaceInPlay() : 0; }
+
+private:
+    Module1 shared_;
+    Random rng_;
+    ComparisonGame game_{shared_, rng_};
+};
+
+template <typename Game>
+void play(benchmark::State& state, Game& game, int throwLimit)
 {
-    kubalia::Module1 shared;
-    kubalia::Random rng;
-    ComparisonGame game(shared, rng);
+    double thrown = 0;
     for (auto _ : state) {
         state.PauseTiming();
         game.reset();
         state.ResumeTiming();
-        for (int t = 0; t < Throws; ++t)
-            game.throwDice();
-        benchmark::DoNotOptimize(shared.Nb6 + shared.Nb10);
+        for (int t = 0; t < throwLimit && game.inPlay() > 0; ++t) {
+            thrown += game.inPlay();
+            benchmark::DoNotOptimize(game.throwOnce());
+        }
     }
+    state.counters[kDiceCounter] = benchmark::Counter(thrown, benchmark::Counter::kAvgIterations);
 }
 
-template <int Throws>
-void comparisonNaive(benchmark::State& state)
+void ours(benchmark::State& state, SimdPath path, int throwLimit)
 {
-    NaiveComparison naive;
-    for (auto _ : state) {
-        state.PauseTiming();
-        naive.reset();
-        state.ResumeTiming();
-        for (int t = 0; t < Throws; ++t)
-            naive.throwOnce();
-        benchmark::DoNotOptimize(naive.removed());
-    }
+    OurComparison game(path);
+    play(state, game, throwLimit);
 }
 
-BENCHMARK(comparisonOurs<1>)->Name("compare_first_throw/ours")->Unit(benchmark::kMillisecond);
-BENCHMARK(comparisonNaive<1>)->Name("compare_first_throw/naive")->Unit(benchmark::kMillisecond);
-BENCHMARK(comparisonOurs<kWholeRun>)->Name("compare_whole_run/ours")->Unit(benchmark::kMillisecond);
-BENCHMARK(comparisonNaive<kWholeRun>)->Name("compare_whole_run/naive")->Unit(benchmark::kMillisecond);
+void naive(benchmark::State& state, int throwLimit)
+{
+    NaiveComparison game;
+    play(state, game, throwLimit);
+}
 
 } // namespace
+
+void registerCompareBenchmarks()
+{
+    const struct {
+        const char* name;
+        int throwLimit;
+    } cases[] = {{"compare_first_throw", 1}, {"compare_whole_run", ComparisonGame::kThrowLimit}};
+    for (const auto& c : cases) {
+        const std::string prefix = std::string(c.name) + "/";
+        timed(benchmark::RegisterBenchmark((prefix + "naive").c_str(), naive, c.throwLimit));
+        for (SimdPath path : supportedSimdPaths())
+            timed(benchmark::RegisterBenchmark((prefix + simdPathName(path)).c_str(), ours, path, c.throwLimit));
+    }
+}
+
+} // namespace kubalia::bench

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The million-dice throw, ours against the plain way: std::mt19937 with one
-// std::uniform_real_distribution<double> draw per die still in play,
-// floor(6u) + 1, removed dice skipped. Both are measured on the first throw
-// (every die in play) and on a whole game (until no die is left or 100 throws).
+// The million-dice throw, ours on every instruction set the processor has
+// against the plain way (naive_dice.h), on the first throw (every die in
+// play) and on a whole game (until no die is left or 100 throws).
 // Then the decay windows' first throw as the class sees it: from the click on
 // "lancer" to the window repainted, on the offscreen platform.
 #include "application_setup.h"
+#include "bench_cases.h"
 #include "dice_population.h"
 #include "frm1000des.h"
 #include "frm1Mdes.h"
 #include "frm200des.h"
+#include "naive_dice.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,105 +18,66 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <algorithm>
-#include <cstdint>
-#include <random>
-#include <vector>
+#include <string>
 
+namespace kubalia::bench {
 namespace {
-
-using kubalia::DicePopulation;
-using kubalia::SimdPath;
 
 constexpr int kDice = 1000000;
 constexpr int kThrowLimit = 100;
 
-class NaiveDice {
-public:
-    NaiveDice() : cells_(kDice, 0) {}
-
-    void reset()
-    {
-        std::fill(cells_.begin(), cells_.end(), std::int16_t{0});
-        inPlay_ = kDice;
-    }
-    int throwAll()
-    {
-        int removed = 0;
-        for (auto& cell : cells_) {
-            if (cell >= 6)
-                continue;
-            const int face = static_cast<int>(6 * uniform_(generator_)) + 1;
-            cell = static_cast<std::int16_t>(face);
-            removed += face == 6;
-        }
-        inPlay_ -= removed;
-        return removed;
-    }
-    int inPlay() const { return inPlay_; }
-
-private:
-    std::vector<std::int16_t> cells_;
-    int inPlay_ = kDice;
-    std::mt19937 generator_{2026};
-    std::uniform_real_distribution<double> uniform_{0.0, 1.0};
-};
-
-// Throws after a reset (not timed): one, or a whole game.
+// Throws after a reset (not timed): one, or a whole game. Counts the dice
+// thrown, so the time reads per die.
 template <typename Dice, typename Throw>
 void play(benchmark::State& state, Dice& dice, int throwLimit, Throw throwOnce)
 {
+    double thrown = 0;
     for (auto _ : state) {
         state.PauseTiming();
         dice.reset();
         state.ResumeTiming();
-        for (int t = 0; t < throwLimit && dice.inPlay() > 0; ++t)
+        for (int t = 0; t < throwLimit && dice.inPlay() > 0; ++t) {
+            thrown += dice.inPlay();
             benchmark::DoNotOptimize(throwOnce());
+        }
     }
+    state.counters[kDiceCounter] = benchmark::Counter(thrown, benchmark::Counter::kAvgIterations);
 }
 
-void oursOnPath(benchmark::State& state, SimdPath path, int throwLimit)
+void ours(benchmark::State& state, SimdPath path, int throwLimit)
 {
-    if (!kubalia::simdPathSupported(path)) {
-        state.SkipWithError("this processor lacks the instruction set");
-        return;
-    }
     DicePopulation dice(kDice, 6);
-    kubalia::Random rng(2026);
+    Random rng(2026);
     rng.setPath(path);
     play(state, dice, throwLimit, [&] { return dice.throwAll(rng); });
 }
 
-void ours(benchmark::State& state, int throwLimit)
-{
-    oursOnPath(state, kubalia::fastestSimdPath(), throwLimit);
-}
-
 void naive(benchmark::State& state, int throwLimit)
 {
-    NaiveDice dice;
-    play(state, dice, throwLimit, [&] { return dice.throwAll(); });
+    NaiveDice dice(kDice, 6);
+    Mt32 generator(2026);
+    play(state, dice, throwLimit, [&] { return dice.throwAll(generator); });
 }
 
-BENCHMARK_CAPTURE(ours, first, 1)->Name("million_first_throw/ours")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(naive, first, 1)->Name("million_first_throw/naive")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ours, game, kThrowLimit)->Name("million_whole_game/ours")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(naive, game, kThrowLimit)->Name("million_whole_game/naive")->Unit(benchmark::kMillisecond);
+} // namespace
 
-// Each instruction set on its own (generator and dice), to see what the
-// run-time choice buys; each gets its own ratio against the naive loop.
-BENCHMARK_CAPTURE(oursOnPath, portable, SimdPath::Portable, 1)
-    ->Name("million_first_throw/portable")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(oursOnPath, avx2, SimdPath::Avx2, 1)
-    ->Name("million_first_throw/avx2")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(oursOnPath, avx512, SimdPath::Avx512, 1)
-    ->Name("million_first_throw/avx512")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(oursOnPath, portable, SimdPath::Portable, kThrowLimit)
-    ->Name("million_whole_game/portable")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(oursOnPath, avx2, SimdPath::Avx2, kThrowLimit)
-    ->Name("million_whole_game/avx2")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(oursOnPath, avx512, SimdPath::Avx512, kThrowLimit)
-    ->Name("million_whole_game/avx512")->Unit(benchmark::kMillisecond);
+void registerDecayBenchmarks()
+{
+    const struct {
+        const char* name;
+        int throwLimit;
+    } cases[] = {{"million_first_throw", 1}, {"million_whole_game", kThrowLimit}};
+    for (const auto& c : cases) {
+        const std::string prefix = std::string(c.name) + "/";
+        timed(benchmark::RegisterBenchmark((prefix + "naive").c_str(), naive, c.throwLimit));
+        for (SimdPath path : supportedSimdPaths())
+            timed(benchmark::RegisterBenchmark((prefix + simdPathName(path)).c_str(), ours, path, c.throwLimit));
+    }
+}
+
+} // namespace kubalia::bench
+
+namespace {
 
 // The application the windows need, made on first use (offscreen unless the
 // caller chose a platform).

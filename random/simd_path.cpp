@@ -59,4 +59,13 @@ std::span<const SimdPath> allSimdPaths()
     return paths;
 }
 
+std::vector<SimdPath> supportedSimdPaths()
+{
+    std::vector<SimdPath> paths;
+    for (SimdPath path : allSimdPaths())
+        if (simdPathSupported(path))
+            paths.push_back(path);
+    return paths;
+}
+
 } // namespace kubalia

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 namespace kubalia {
 
@@ -20,5 +21,7 @@ SimdPath supportedOrPortable(SimdPath path);
 const char* simdPathName(SimdPath path);
 // Every path, supported here or not, fastest last.
 std::span<const SimdPath> allSimdPaths();
+// The paths this processor supports, fastest last.
+std::vector<SimdPath> supportedSimdPaths();
 
 } // namespace kubalia

@@ -9,8 +9,9 @@
 
 namespace kubalia {
 
-// The throw's inner loops for one path.
-struct ThrowKernels;
+namespace kernels {
+struct Table;
+}
 
 // A population of k-face dice (the die array `TabDes`): one 16-bit cell per
 // die, 0 = not thrown yet, otherwise the face of its last throw. A die that
@@ -25,7 +26,7 @@ public:
     // The throw runs on the generator's path.
     int throwAll(Random& rng) { return throwAll(rng, rng.path()); }
     // The same with the dice spread on a given path (an unsupported one runs
-    // the portable code); the generator keeps its own.
+    // the scalar code); the generator keeps its own.
     int throwAll(Random& rng, SimdPath path);
 
     int count() const { return static_cast<int>(cells_.size()); }
@@ -38,10 +39,10 @@ public:
 
 private:
     // Draws n uniforms and writes their faces to `faces`; returns how many are the removal face.
-    int drawFaces(Random& rng, const ThrowKernels& kernels, int n, std::int16_t* faces);
-    int throwByScan(Random& rng, const ThrowKernels& kernels);
-    int throwByList(Random& rng, const ThrowKernels& kernels);
-    void listDiceInPlay(const ThrowKernels& kernels);
+    int drawFaces(Random& rng, const kernels::Table& k, int n, std::int16_t* faces);
+    int throwByScan(Random& rng, const kernels::Table& k);
+    int throwByList(Random& rng, const kernels::Table& k);
+    void listDiceInPlay(const kernels::Table& k);
 
     std::vector<std::int16_t> cells_;
     int faces_;

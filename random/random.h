@@ -10,6 +10,10 @@
 
 namespace kubalia {
 
+namespace kernels {
+struct Table;
+}
+
 // The program's one pseudo-random generator: eight interleaved xoshiro256++
 // lanes. Each step advances all lanes and yields sixteen 32-bit uniforms (low
 // half of lane 0's word, high half, then lane 1 ...). Scalar and bulk draws
@@ -24,7 +28,7 @@ public:
 
     explicit Random(std::uint64_t seed = 0x4b7562616c6961ULL);
 
-    // The instruction set the lane steps run on (an unsupported one: the portable code).
+    // The instruction set the lane steps run on (an unsupported one: the scalar code).
     void setPath(SimdPath path);
     SimdPath path() const { return path_; }
 
@@ -57,7 +61,8 @@ private:
     int position_ = kBlock;
     std::uint64_t reseeds_ = 0;
     Clock clock_;
-    SimdPath path_;
+    SimdPath path_{};
+    const kernels::Table* kernels_ = nullptr;
 };
 
 // The generator every window draws from.

@@ -1,71 +1,84 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simd_path.h"
 
-#include "simd_x86.h"
+#include "kernels.h"
 
-#include <array>
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
 
 namespace kubalia {
+namespace {
+
+// Names are matched without regard to case: "AVX2" is "avx2".
+std::string lowered(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+std::string namesOf(std::span<const SimdPath> paths)
+{
+    std::string names;
+    for (SimdPath path : paths)
+        names += (names.empty() ? "" : ", ") + std::string(simdPathName(path));
+    return names;
+}
+
+// Every instruction set a build of the program may have, whether this one does or not.
+constexpr std::string_view kKnownNames[] = {"scalar", "ssse3", "sse4", "avx2", "avx512", "avx3_dl", "neon", "sve",
+                                            "sve2", "sve_256", "sve2_128", "wasm", "wasm_emu256", "ppc8", "rvv"};
+
+} // namespace
+
+std::span<const SimdPath> supportedSimdPaths()
+{
+    return kernels::availablePaths();
+}
 
 bool simdPathSupported(SimdPath path)
 {
-    switch (path) {
-    case SimdPath::Portable:
-        return true;
-#ifdef KUBALIA_X86_PATHS
-    case SimdPath::Avx2:
-        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
-    case SimdPath::Avx512:
-        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
-            && __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("popcnt");
-#endif
-    default:
-        return false;
-    }
-}
-
-SimdPath fastestSimdPath()
-{
-    static const SimdPath fastest = [] {
-        for (SimdPath path : {SimdPath::Avx512, SimdPath::Avx2})
-            if (simdPathSupported(path))
-                return path;
-        return SimdPath::Portable;
-    }();
-    return fastest;
-}
-
-SimdPath supportedOrPortable(SimdPath path)
-{
-    return simdPathSupported(path) ? path : SimdPath::Portable;
+    const auto paths = supportedSimdPaths();
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
 }
 
 const char* simdPathName(SimdPath path)
 {
-    switch (path) {
-    case SimdPath::Avx512:
-        return "AVX-512";
-    case SimdPath::Avx2:
-        return "AVX2";
-    case SimdPath::Portable:
-        break;
-    }
-    return "portable";
+    return kernels::nameOf(path);
 }
 
-std::span<const SimdPath> allSimdPaths()
+SimdPath simdPathRequested(const char* value, std::string& complaint)
 {
-    static constexpr std::array paths{SimdPath::Portable, SimdPath::Avx2, SimdPath::Avx512};
-    return paths;
+    complaint.clear();
+    const auto paths = supportedSimdPaths();
+    const SimdPath fastest = paths.back();
+    if (value == nullptr || *value == '\0')
+        return fastest;
+    const std::string name = lowered(value);
+    for (SimdPath path : paths)
+        if (name == simdPathName(path))
+            return path;
+    const bool known = std::find(std::begin(kKnownNames), std::end(kKnownNames), name) != std::end(kKnownNames);
+    complaint = "KUBALIA_SIMD=" + std::string(value)
+        + (known ? " : ce processeur (ou cette compilation) ne l'a pas"
+                 : " : jeu d'instructions inconnu")
+        + " ; possibles ici : " + namesOf(paths) + ". Kubalia prend " + simdPathName(fastest) + ".";
+    return fastest;
 }
 
-std::vector<SimdPath> supportedSimdPaths()
+SimdPath fastestSimdPath()
 {
-    std::vector<SimdPath> paths;
-    for (SimdPath path : allSimdPaths())
-        if (simdPathSupported(path))
-            paths.push_back(path);
-    return paths;
+    static const SimdPath chosen = [] {
+        std::string complaint;
+        const SimdPath path = simdPathRequested(std::getenv("KUBALIA_SIMD"), complaint);
+        if (!complaint.empty())
+            std::fprintf(stderr, "%s\n", complaint.c_str());
+        return path;
+    }();
+    return chosen;
 }
 
 } // namespace kubalia

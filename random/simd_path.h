@@ -1,27 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
-#include <vector>
+#include <string>
+#include <string_view>
 
 namespace kubalia {
 
-// The instruction sets the generator's steps and the dice throws can run on.
+// An instruction set the generator's steps and the dice throws can run on
+// (a Google Highway target; the one scalar path in a build without it).
 // Every path gives the same bits and the same faces for the same generator
-// state; only the speed differs. Processors other than x86-64 (ARM64, ...)
-// and compilers without GCC-style target attributes (MSVC) have the portable
-// path only.
-enum class SimdPath { Portable, Avx2, Avx512 };
+// state; only the speed differs.
+enum class SimdPath : std::int64_t {};
 
+// The paths this build can run on this processor, fastest last; the first is
+// the scalar one.
+std::span<const SimdPath> supportedSimdPaths();
 bool simdPathSupported(SimdPath path);
-// The fastest path this processor supports, found once: what the program uses.
+// The path the program uses, found once: the fastest, unless the environment
+// variable KUBALIA_SIMD names another this processor has.
 SimdPath fastestSimdPath();
-// An unsupported path falls back to the portable one.
-SimdPath supportedOrPortable(SimdPath path);
+// Short name, as KUBALIA_SIMD takes it: "scalar", "sse4", "avx2", "avx512", "neon" ...
 const char* simdPathName(SimdPath path);
-// Every path, supported here or not, fastest last.
-std::span<const SimdPath> allSimdPaths();
-// The paths this processor supports, fastest last.
-std::vector<SimdPath> supportedSimdPaths();
+
+// What a KUBALIA_SIMD value asks for: the path it names when this processor
+// has it, otherwise the fastest path and, in `complaint`, why the value was
+// not followed (French, for the terminal). An empty or absent value asks for
+// the fastest path, without complaint.
+SimdPath simdPathRequested(const char* value, std::string& complaint);
 
 } // namespace kubalia

@@ -39,28 +39,33 @@ struct Population {
 };
 
 // The paths a game is thrown on, generator and dice alike, one per throw in
-// turn ("mixed" changes path at every throw, so a list of dice built by one
-// path is thrown by another). The reference draws on the portable path.
+// turn: each path this processor has alone, then all of them ("mixed"
+// changes path at every throw, so a list of dice built by one path is thrown
+// by another). The reference draws on the scalar path.
 struct PathPlan {
-    const char* name;
+    std::string name;
     std::vector<SimdPath> paths;
 };
 
+std::vector<PathPlan> pathPlans()
+{
+    std::vector<PathPlan> plans;
+    const auto paths = kubalia::supportedSimdPaths();
+    for (SimdPath path : paths)
+        plans.push_back({kubalia::simdPathName(path), {path}});
+    if (paths.size() > 1)
+        plans.push_back({"mixed", {paths.rbegin(), paths.rend()}});
+    return plans;
+}
+
 void PrintTo(const PathPlan& plan, std::ostream* os) { *os << plan.name; }
 void PrintTo(const Population& p, std::ostream* os) { *os << p.count << " dice of " << p.faces << " faces"; }
-
-const PathPlan kPlans[] = {
-    {"portable", {SimdPath::Portable}},
-    {"avx2", {SimdPath::Avx2}},
-    {"avx512", {SimdPath::Avx512}},
-    {"mixed", {SimdPath::Avx512, SimdPath::Portable, SimdPath::Avx2}},
-};
 
 std::string caseName(const testing::TestParamInfo<std::tuple<PathPlan, Population>>& info)
 {
     const PathPlan& plan = std::get<0>(info.param);
     const Population& population = std::get<1>(info.param);
-    return std::string(plan.name) + "_" + std::to_string(population.count) + "_d" + std::to_string(population.faces);
+    return plan.name + "_" + std::to_string(population.count) + "_d" + std::to_string(population.faces);
 }
 
 } // namespace
@@ -70,14 +75,10 @@ class DicePopulationTest : public testing::TestWithParam<std::tuple<PathPlan, Po
 TEST_P(DicePopulationTest, WholeGameMatchesTheThrowAsItReads)
 {
     const auto& [plan, population] = GetParam();
-    for (SimdPath path : plan.paths)
-        if (!kubalia::simdPathSupported(path))
-            GTEST_SKIP() << kubalia::simdPathName(path) << " is not available on this processor";
-
     DicePopulation dice(population.count, population.faces);
     // Start off a block boundary of the generator, as a window's earlier draws leave it.
     Random rng(11), reference(11);
-    reference.setPath(SimdPath::Portable);
+    reference.setPath(kubalia::supportedSimdPaths().front());
     for (int i = 0; i < 5; ++i)
         ASSERT_EQ(rng.nextBits(), reference.nextBits());
     std::vector<std::int16_t> expected(dice.cells().begin(), dice.cells().end());
@@ -101,7 +102,7 @@ TEST_P(DicePopulationTest, WholeGameMatchesTheThrowAsItReads)
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, DicePopulationTest,
-    testing::Combine(testing::ValuesIn(kPlans),
+    testing::Combine(testing::ValuesIn(pathPlans()),
                      testing::Values(Population{37, 10}, Population{200, 6}, Population{1000, 6},
                                      Population{1000, 10}, Population{4099, 6}, Population{1000000, 6},
                                      Population{1000000, 10})),

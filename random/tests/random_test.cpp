@@ -5,6 +5,7 @@
 
 #include <array>
 #include <set>
+#include <string>
 #include <vector>
 
 using kubalia::Random;
@@ -70,21 +71,12 @@ TEST(Random, LaneZeroIsTextbookXoshiro)
     }
 }
 
-// Every path the processor has, the portable one first.
-std::vector<SimdPath> supportedPaths()
-{
-    std::vector<SimdPath> paths;
-    for (SimdPath path : kubalia::allSimdPaths())
-        if (kubalia::simdPathSupported(path))
-            paths.push_back(path);
-    return paths;
-}
-
 // The stream of a fixed seed, pinned by its fingerprint as an x86-64 build
-// computed it: the same faces on every processor, compiler and path.
+// computed it: the same faces on every processor, compiler and path (every
+// instruction set this processor has, the scalar one included).
 TEST(Random, StreamIsTheSameOnEveryMachineAndPath)
 {
-    for (SimdPath path : supportedPaths()) {
+    for (SimdPath path : kubalia::supportedSimdPaths()) {
         Random rng(2026);
         rng.setPath(path);
         ASSERT_EQ(rng.path(), path);
@@ -95,12 +87,12 @@ TEST(Random, StreamIsTheSameOnEveryMachineAndPath)
     }
 }
 
-TEST(Random, EveryPathDrawsTheSameBitsAsThePortableOne)
+TEST(Random, EveryPathDrawsTheSameBitsAsTheScalarOne)
 {
-    for (SimdPath path : supportedPaths()) {
+    for (SimdPath path : kubalia::supportedSimdPaths()) {
         Random rng(99), reference(99);
         rng.setPath(path);
-        reference.setPath(SimdPath::Portable);
+        reference.setPath(kubalia::supportedSimdPaths().front());
         // Bulk fills of every length around a step, between single draws.
         for (int length : {1, 15, 16, 17, 31, 32, 33, 100, 1000, 4096}) {
             std::vector<std::uint32_t> bulk(static_cast<std::size_t>(length));
@@ -189,4 +181,52 @@ TEST(Random, SeedForgetsEarlierReseeds)
     fresh.reseedFromClock();
     for (int i = 0; i < 50; ++i)
         ASSERT_EQ(used.nextBits(), fresh.nextBits()) << i;
+}
+
+// KUBALIA_SIMD forces a path; a value that cannot be followed keeps the
+// fastest one and says why.
+TEST(SimdPathOverride, NamedPathIsTakenAndOthersKeepTheFastest)
+{
+    const auto paths = kubalia::supportedSimdPaths();
+    const SimdPath scalar = paths.front(), fastest = paths.back();
+    ASSERT_STREQ(kubalia::simdPathName(scalar), "scalar");
+    // A name of another processor family than this one.
+#if defined(__aarch64__) || defined(_M_ARM64)
+    const char* foreign = "avx2";
+#else
+    const char* foreign = "neon";
+#endif
+    struct Case {
+        const char* value;
+        SimdPath expected;
+        const char* complaintMentions; // nullptr: no complaint
+    };
+    const Case cases[] = {
+        {nullptr, fastest, nullptr},
+        {"", fastest, nullptr},
+        {"scalar", scalar, nullptr},
+        {"SCALAR", scalar, nullptr},
+        {kubalia::simdPathName(fastest), fastest, nullptr},
+        {"avx9000", fastest, "inconnu"},
+        {foreign, fastest, "ne l'a pas"},
+    };
+    for (const Case& c : cases) {
+        std::string complaint = "stale";
+        EXPECT_EQ(kubalia::simdPathRequested(c.value, complaint), c.expected) << (c.value ? c.value : "(unset)");
+        if (c.complaintMentions == nullptr) {
+            EXPECT_EQ(complaint, "") << c.value;
+        } else {
+            EXPECT_NE(complaint.find(c.complaintMentions), std::string::npos) << complaint;
+            // It names what can be chosen here and what is kept.
+            EXPECT_NE(complaint.find(kubalia::simdPathName(scalar)), std::string::npos) << complaint;
+            EXPECT_NE(complaint.find(std::string("prend ") + kubalia::simdPathName(fastest)), std::string::npos)
+                << complaint;
+        }
+    }
+    // Every path this processor has can be asked for by its name.
+    for (SimdPath path : paths) {
+        std::string complaint;
+        EXPECT_EQ(kubalia::simdPathRequested(kubalia::simdPathName(path), complaint), path)
+            << kubalia::simdPathName(path);
+    }
 }

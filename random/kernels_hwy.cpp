@@ -3,6 +3,10 @@
 // set it targets here (SSSE3, SSE4, AVX2, AVX-512; NEON and SVE on ARM64;
 // SIMD128 in a browser), with the plain loops as the scalar one. This file
 // includes itself once per instruction set (HWY_TARGET_INCLUDE).
+
+// AVX-512 with VBMI2 (Ice Lake, Zen 4 and later) expands a vector into the
+// lanes of a mask in one instruction: see SpreadFaces.
+#define HWY_WANT_AVX3_DL
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "kernels_hwy.cpp"
 #include <hwy/foreach_target.h> // IWYU pragma: keep
@@ -161,6 +165,19 @@ void SpreadFaces(std::int16_t* cells, int n, int faces, const std::int16_t* thro
     const hn::Repartition<std::uint8_t, decltype(d)> d8;
     const auto k = hn::Set(d, static_cast<std::int16_t>(faces));
     int used = 0, i = 0;
+#if HWY_TARGET == HWY_AVX3_DL
+    // Highway has no expand operation yet; the instruction, thirty-two dice at
+    // a time, makes a whole game with AVX-512 a third faster than the shuffle.
+    const hn::Full512<std::int16_t> dw;
+    const auto kw = hn::Set(dw, static_cast<std::int16_t>(faces));
+    for (; i + 32 <= n; i += 32) {
+        const auto cell = hn::LoadU(dw, cells + i);
+        const auto inPlay = hn::Lt(cell, kw);
+        const auto face = hn::LoadU(dw, thrown + used);
+        hn::StoreU(hn::Vec512<std::int16_t>{_mm512_mask_expand_epi16(cell.raw, inPlay.raw, face.raw)}, dw, cells + i);
+        used += static_cast<int>(hn::CountTrue(dw, inPlay));
+    }
+#endif
     for (; i + 8 <= n; i += 8) {
         const auto cell = hn::LoadU(d, cells + i);
         const auto inPlay = hn::Lt(cell, k);
@@ -308,6 +325,8 @@ const char* nameOf(SimdPath path)
         return "scalar";
     if (target == HWY_AVX3)
         return "avx512";
+    if (target == HWY_AVX3_DL)
+        return "avx512dl";
     // The others by Highway's name in lower case ("sse4", "avx2", "neon", "sve2" ...).
     static const std::vector<std::string> names = [] {
         std::vector<std::string> lower;

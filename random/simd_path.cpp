@@ -29,7 +29,7 @@ std::string namesOf(std::span<const SimdPath> paths)
 }
 
 // Every instruction set a build of the program may have, whether this one does or not.
-constexpr std::string_view kKnownNames[] = {"scalar", "ssse3", "sse4", "avx2", "avx512", "avx3_dl", "neon", "sve",
+constexpr std::string_view kKnownNames[] = {"scalar", "ssse3", "sse4", "avx2", "avx512", "avx512dl", "neon", "sve",
                                             "sve2", "sve_256", "sve2_128", "wasm", "wasm_emu256", "ppc8", "rvv"};
 
 } // namespace

@@ -290,6 +290,13 @@ const Paths& paths()
 {
     static const Paths found = [] {
         Paths p;
+        // Where the processor's baseline is a vector set (NEON on ARM64),
+        // Highway lists no scalar target: the plain loops stand for it.
+        const std::int64_t scalarTargets = HWY_SCALAR | HWY_EMU128;
+        if ((hwy::SupportedTargets() & HWY_TARGETS & scalarTargets) == 0) {
+            p.paths.push_back(static_cast<SimdPath>(HWY_SCALAR));
+            p.tables.push_back(&scalar::kTable);
+        }
         const std::vector<std::int64_t> targets = hwy::SupportedAndGeneratedTargets(); // fastest first
         for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
             hwy::SetSupportedTargetsForTest(*target);

@@ -4,7 +4,7 @@
 # (cmake/toolchains/aarch64-linux-gnu.cmake), runs every test under
 # qemu-aarch64 through CTest's emulator (window tests, statistical tests and
 # the exerciser included; the generator's fingerprint test checks that the
-# faces are those of x86-64), prints the million-dice benchmark's ratios
+# faces are those of x86-64, on every instruction set), prints the million-dice benchmark's table
 # (under an emulator, an indication only) and builds the arm64 Debian package.
 # Arguments: <root> <test build folder> (the second is not used here).
 set -euo pipefail
@@ -33,10 +33,11 @@ status=0
 run_every_test "$build" || status=$?
 tested=$(date +%s)
 
-# The benchmark's throws only: the windows' repaint times under an emulator
-# say nothing.
-qemu-aarch64 "$build/bench/kubalia_bench" --benchmark_filter='^million_first_throw/' \
-    --benchmark_min_time=0.2 | grep -E '^(throw path|ratio)' || fail "the benchmark did not run"
+# The benchmark's million-dice throws only, on every instruction set qemu
+# offers (scalar, NEON, SVE, SVE2), once each: the windows' repaint times
+# under an emulator say nothing. About a minute.
+qemu-aarch64 "$build/bench/kubalia_bench" --benchmark_filter='^million_' --benchmark_min_time=0.05 \
+    --benchmark_repetitions=1 | awk '/^throw path/ { print } /^case / { table = 1 } table { print; found = 1 } END { exit !found }' || fail "the benchmark did not run"
 benched=$(date +%s)
 
 # The Debian package for arm64, from the cross-build.

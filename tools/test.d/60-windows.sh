@@ -108,12 +108,12 @@ echo "60-windows: kubalia.exe ($(stat -c %s "$exe") bytes) shows its start windo
 WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -k
 wait "$program" 2> /dev/null || true
 
-# The benchmark under Wine: the million-dice and comparison throws, ours
-# against the naive way, as ratios (the windows' repaint times on Wine's
+# The benchmark under Wine: the million-dice and comparison throws, on every
+# instruction set, against the naive way (the windows' repaint times on Wine's
 # offscreen platform would say nothing of Windows).
 QT_QPA_PLATFORM=offscreen "$wine_run" "$prefix" "$build/kubalia_bench.exe" \
     --benchmark_filter='^(million|compare)_' --benchmark_min_time=0.2 \
-    | grep -E '^(throw path|ratio)' || fail "the benchmark did not run under Wine"
+    | awk '/^throw path/ { print } /^case / { table = 1 } table { print; found = 1 } END { exit !found }' || fail "the benchmark did not run under Wine"
 
 echo "60-windows: build $((built - started)) s, tests $((tested - built)) s, the rest $(($(date +%s) - tested)) s"
 exit "$status"

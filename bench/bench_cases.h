@@ -12,12 +12,21 @@ namespace kubalia::bench {
 // Dice thrown per iteration, which the report turns into a time per die.
 inline constexpr const char* kDiceCounter = "dice";
 
-// Wall-clock time, and a minimum over repetitions: Google Benchmark's
-// processor timer under Wine steps by 10 ms, and on a shared machine the
-// minimum is the run least disturbed by others.
+// Processor time, which leaves out the time a shared machine gives to other
+// programs, and the minimum over repetitions, the run least disturbed by
+// them. On Windows (and under Wine) the processor timer steps by 10 ms, too
+// coarse for a throw: the wall clock is taken there.
+#ifdef _WIN32
+inline constexpr bool kWallClock = true;
+#else
+inline constexpr bool kWallClock = false;
+#endif
+
 inline void timed(benchmark::internal::Benchmark* b)
 {
-    b->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->Unit(benchmark::kMillisecond);
+    if (kWallClock)
+        b->UseRealTime();
 }
 
 void registerDecayBenchmarks();

@@ -46,7 +46,9 @@ public:
             if (run.error_occurred || run.run_type != Run::RT_Iteration || dice == run.counters.end()
                 || dice->second.value <= 0)
                 continue;
-            const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            // The time the case was timed by (bench_cases.h).
+            const double seconds = (kubalia::bench::kWallClock ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime())
+                / benchmark::GetTimeUnitMultiplier(run.time_unit);
             const std::string name = run.run_name.function_name;
             if (!best_.contains(name))
                 order_.push_back(name);
@@ -70,7 +72,8 @@ public:
         };
         std::stable_sort(order_.begin(), order_.end(),
                          [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
-        std::printf("\n%-22s %-8s %10s %10s %9s\n", "case", "way", "ms", "ns/die", "x naive");
+        std::printf("\n%s time, best of the repetitions\n", kubalia::bench::kWallClock ? "wall-clock" : "processor");
+        std::printf("%-22s %-8s %10s %10s %9s\n", "case", "way", "ms", "ns/die", "x naive");
         for (const std::string& name : order_) {
             const auto [caseName, way] = split(name);
             const auto naive = best_.find(caseName + "/naive");

@@ -132,28 +132,39 @@ int CountInPlay(const std::int16_t* cells, int n, int faces)
     return count + scalar::countInPlay(cells + i, n - i, faces);
 }
 
+// floor(k * u / 2^32) + 1 in every lane, as the scalar loop computes it:
+// the products of the even lanes, then of the odd ones, each keeping its
+// high half, which lands in its own lane.
+template <class D, class V>
+HWY_INLINE V facesOfVector(D d, V u, V k)
+{
+    const hn::Repartition<std::uint64_t, D> d64;
+    const auto even = hn::MulEven(u, k);
+    const auto odd = hn::MulEven(hn::BitCast(d, hn::ShiftRight<32>(hn::BitCast(d64, u))), k);
+    const auto highHalf = hn::Set(d64, 0xFFFFFFFF00000000ULL);
+    return hn::Add(hn::BitCast(d, hn::Or(hn::ShiftRight<32>(even), hn::And(odd, highHalf))), hn::Set(d, 1u));
+}
+
 int FacesOf(const std::uint32_t* bits, int n, int faces, std::int16_t* out)
 {
     const hn::ScalableTag<std::uint32_t> d;
-    const hn::Repartition<std::uint64_t, decltype(d)> d64;
     const hn::RebindToSigned<decltype(d)> di;
     const hn::Rebind<std::int16_t, decltype(d)> d16;
     const int step = static_cast<int>(hn::Lanes(d));
     const auto k = hn::Set(d, static_cast<std::uint32_t>(faces));
-    const auto one = hn::Set(d, 1u);
-    const auto highHalf = hn::Set(d64, 0xFFFFFFFF00000000ULL);
-    int removedNow = 0, i = 0;
-    for (; i + step <= n; i += step) {
-        // floor(k * u / 2^32) + 1 in every lane, as the scalar loop computes
-        // it: the products of the even lanes, then of the odd ones, each
-        // keeping its high half, which lands in its own lane.
-        const auto u = hn::LoadU(d, bits + i);
-        const auto even = hn::MulEven(u, k);
-        const auto odd = hn::MulEven(hn::BitCast(d, hn::ShiftRight<32>(hn::BitCast(d64, u))), k);
-        const auto face = hn::Add(hn::BitCast(d, hn::Or(hn::ShiftRight<32>(even), hn::And(odd, highHalf))), one);
-        hn::StoreU(hn::DemoteTo(d16, hn::BitCast(di, face)), d16, out + i);
-        removedNow += static_cast<int>(hn::CountTrue(d, hn::Eq(face, k)));
+    // Removal faces counted per lane (a mask lane is all ones: minus one),
+    // added up once at the end.
+    auto removed = hn::Zero(d);
+    int i = 0;
+    for (; i + 2 * step <= n; i += 2 * step) {
+        const auto first = facesOfVector(d, hn::LoadU(d, bits + i), k);
+        const auto second = facesOfVector(d, hn::LoadU(d, bits + i + step), k);
+        hn::StoreU(hn::DemoteTo(d16, hn::BitCast(di, first)), d16, out + i);
+        hn::StoreU(hn::DemoteTo(d16, hn::BitCast(di, second)), d16, out + i + step);
+        removed = hn::Sub(removed, hn::VecFromMask(d, hn::Eq(first, k)));
+        removed = hn::Sub(removed, hn::VecFromMask(d, hn::Eq(second, k)));
     }
+    const int removedNow = static_cast<int>(hn::GetLane(hn::SumOfLanes(d, removed)));
     return removedNow + scalar::facesOf(bits + i, n - i, faces, out + i);
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The loops written once with Google Highway, compiled for every instruction
-// set it targets here (SSSE3, SSE4, AVX2, AVX-512 on x86-64; NEON and SVE
-// on ARM64; SIMD128 on WebAssembly), with the plain loops as the scalar one. This file
-// includes itself once per instruction set (HWY_TARGET_INCLUDE).
+// set it targets here (SSSE3, SSE4, AVX2, AVX-512 on x86-64; NEON and SVE on
+// ARM64; SIMD128 on WebAssembly), with the plain loops as the scalar one.
+// This file includes itself once per instruction set (HWY_TARGET_INCLUDE).
 
 // AVX-512 with VBMI2 (Ice Lake, Zen 4 and later) expands a vector into the
 // lanes of a mask in one instruction: see SpreadFaces.

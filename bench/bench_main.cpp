@@ -126,8 +126,14 @@ int main(int argc, char** argv)
     static char interleaving[] = "--benchmark_enable_random_interleaving=true";
     if (!hasFlag(argc, argv, "--benchmark_repetitions"))
         args.push_back(repetitions);
+#ifndef _WIN32
+    // Google Benchmark 1.7.1 built with MinGW crashes when it shuffles the
+    // runs (seen under Wine): there the repetitions of a case run in a row.
     if (!hasFlag(argc, argv, "--benchmark_enable_random_interleaving"))
         args.push_back(interleaving);
+#else
+    (void)interleaving;
+#endif
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());

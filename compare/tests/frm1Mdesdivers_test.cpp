@@ -375,7 +375,7 @@ private slots:
 
         // The axis titles: no curve runs through their text, and where a curve
         // passes under a title's empty part it is still drawn.
-        const QImage picture = canvas.grab().toImage();
+        const QImage picture = window_->canvas().grab().toImage();
         int underTitles = 0;
         for (const char* name : {"Label4(3)", "Label4(4)"}) {
             const QLabel* title = label(QString::fromLatin1(name));

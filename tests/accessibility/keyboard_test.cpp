@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <map>
 #include <memory>
 
 using namespace kubalia;
@@ -108,26 +109,43 @@ private slots:
     void fullScreenKey_data()
     {
         QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("enter");
+        QTest::addColumn<int>("enterModifiers");
+        QTest::addColumn<int>("leave");
+        const struct {
+            const char* name;
+            Qt::Key enter;
+            Qt::KeyboardModifiers modifiers;
+            Qt::Key leave;
+        } keys[] = {{"F11, F11", Qt::Key_F11, Qt::NoModifier, Qt::Key_F11},
+                    {"F5, Escape", Qt::Key_F5, Qt::NoModifier, Qt::Key_Escape},
+                    {"Shift+F5, Escape", Qt::Key_F5, Qt::ShiftModifier, Qt::Key_Escape}};
         for (const QString& name : Navigator::instance().windowNames())
-            QTest::addRow("%s", qPrintable(name)) << name;
+            for (const auto& k : keys)
+                QTest::addRow("%s %s", qPrintable(name), k.name)
+                    << name << int(k.enter) << int(k.modifiers) << int(k.leave);
     }
 
-    // F11 shows the window full screen and back, and changes nothing else.
+    // F11, or a remote's F5 and Escape, show the window full screen and back,
+    // and change nothing else.
     void fullScreenKey()
     {
         QFETCH(QString, window);
+        QFETCH(int, enter);
+        QFETCH(int, enterModifiers);
+        QFETCH(int, leave);
         QPointer<Form> form = openWindow(window);
         QVERIFY(form);
         const bool maximised = form->isMaximized();
         const QStringList before = visibleState(form);
         const Module1 shared = module1();
 
-        QTest::keyClick(form, Qt::Key_F11);
+        QTest::keyClick(form, Qt::Key(enter), Qt::KeyboardModifiers(enterModifiers));
         QTRY_VERIFY(form->isFullScreen());
         QCOMPARE(form->windowHandle()->visibility(), QWindow::FullScreen);
         QCOMPARE(visibleState(form), before);
 
-        QTest::keyClick(form, Qt::Key_F11);
+        QTest::keyClick(form, Qt::Key(leave));
         QTRY_VERIFY(!form->isFullScreen());
         QCOMPARE(form->isMaximized(), maximised);
         QCOMPARE(visibleState(form), before);
@@ -205,13 +223,14 @@ private slots:
 
     // The throw button keeps the focus through its throw, however pressed:
     // the next Space (a presenter remote's button) throws again, never resets.
+    // A remote's "next" (PageDown, Right, Down) presses the button used last.
     void throwButtonKeepsTheFocus_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("press");
         for (int i = 0; i < static_cast<int>(std::size(kThrowButtons)); ++i) {
             const ThrowButtonCase& c = kThrowButtons[i];
-            for (const char* press : {"click", "Space", "Return", "Enter"})
+            for (const char* press : {"click", "Space", "Return", "Enter", "PageDown", "Right", "Down"})
                 QTest::addRow("%s %s, %s", c.window, c.throwButton, press) << i << QString::fromLatin1(press);
         }
     }
@@ -231,20 +250,31 @@ private slots:
             resets = std::make_unique<QSignalSpy>(form->findChild<QPushButton*>(QString::fromLatin1(c.resetButton)),
                                                   &QPushButton::clicked);
 
+        const std::map<QString, Qt::Key> keys = {
+            {QStringLiteral("Space"), Qt::Key_Space},       {QStringLiteral("Return"), Qt::Key_Return},
+            {QStringLiteral("Enter"), Qt::Key_Enter},       {QStringLiteral("PageDown"), Qt::Key_PageDown},
+            {QStringLiteral("Right"), Qt::Key_Right},       {QStringLiteral("Down"), Qt::Key_Down}};
+        const bool remote = press == QLatin1String("PageDown") || press == QLatin1String("Right")
+            || press == QLatin1String("Down");
         if (press == QLatin1String("click")) {
             QTest::mouseClick(throwButton, Qt::LeftButton);
         } else {
             throwButton->setFocus();
-            const Qt::Key key = press == QLatin1String("Space")    ? Qt::Key_Space
-                                : press == QLatin1String("Return") ? Qt::Key_Return
-                                                                   : Qt::Key_Enter;
+            // The remote presses the button used last, this one once clicked,
+            // even from R.A.Z.
+            if (remote) {
+                QTest::mouseClick(throwButton, Qt::LeftButton);
+                if (c.resetButton)
+                    form->findChild<QPushButton*>(QString::fromLatin1(c.resetButton))->setFocus();
+            }
+            const Qt::Key key = keys.at(press);
             for (int i = 0; i < 2; ++i) {
                 QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.data(), key);
                 QCOMPARE(focusName(), throwButton->objectName());
             }
         }
         QCOMPARE(focusName(), throwButton->objectName());
-        QCOMPARE(throws.count(), press == QLatin1String("click") ? 1 : 2);
+        QCOMPARE(throws.count(), press == QLatin1String("click") ? 1 : remote ? 3 : 2);
         if (resets)
             QCOMPARE(resets->count(), 0);
         QVERIFY(closer.closed().isEmpty());

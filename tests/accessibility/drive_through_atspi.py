@@ -307,6 +307,8 @@ class Window:
         if kind == "prefix":
             found = [name for name in labels if name.startswith(text)]
             return int(found[0][len(text):])
+        if text not in labels:
+            raise Failure(f"{self.study.caption!r} lost its counter {text!r}: the window was closed or replaced")
         index = labels.index(text)
         return int(labels[index + 1] if kind == "after" else labels[index - 1])
 
@@ -502,6 +504,9 @@ def main():
             return 0
         except Failure as failure:
             print("FAILED: " + str(failure), file=sys.stderr)
+            return 1
+        except Exception as error:  # a window gone under AT-SPI's feet, among others
+            print(f"FAILED: {type(error).__name__}: {error}", file=sys.stderr)
             return 1
         finally:
             # The program first, then the bus (the accessibility bus it

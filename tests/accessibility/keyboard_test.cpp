@@ -97,6 +97,41 @@ const ThrowButtonCase kThrowButtons[] = {
     {"frmalea100deshisto", "Command2", "cmdRAZ"},
 };
 
+// A study window whose game ends, and the throw button its last throws press.
+struct GameEndCase {
+    const char* window;
+    const char* throwButton;
+};
+
+const GameEndCase kGameEnds[] = {
+    {"frm200des", "Command1"}, {"frm1000des", "Command1"},          {"frm1Mdes", "Command1"},
+    {"frm1Mdesdivers", "Command1"}, {"frmalea100deshisto", "Command3"},
+};
+
+// A study window with R.A.Z.: the button thrown with first, and the throw
+// button the window opens with.
+struct ResetCase {
+    const char* window;
+    const char* throwFirst;
+    const char* opensOn;
+};
+
+const ResetCase kResets[] = {
+    {"frm200des", "Command1", "Command1"},          {"frm1000des", "Command1", "Command1"},
+    {"frm1Mdes", "Command1", "Command1"},           {"frm1Mdesdivers", "Command1", "Command1"},
+    {"frmalea1de", "Command1", "Command1"},         {"frmalea100deshisto", "Command2", "Command1"},
+};
+
+bool usable(const QWidget* w)
+{
+    return w && w->isVisible() && w->isEnabled();
+}
+
+QWidget* keyTarget(QWidget* window)
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget() : window;
+}
+
 } // namespace
 
 class KeyboardTest : public QObject {
@@ -278,6 +313,80 @@ private slots:
         if (resets)
             QCOMPARE(resets->count(), 0);
         QVERIFY(closer.closed().isEmpty());
+    }
+
+    void finishedGameKeepsItsResult_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < static_cast<int>(std::size(kGameEnds)); ++i)
+            QTest::addRow("%s", kGameEnds[i].window) << i;
+    }
+
+    // Return, Return ... to the end of the game: then the focus is on no
+    // button, and Space, Return, Enter and the remote's keys change nothing
+    // (no reset, no confirmation); Tab still reaches R.A.Z.
+    void finishedGameKeepsItsResult()
+    {
+        QFETCH(int, index);
+        const GameEndCase& c = kGameEnds[index];
+        ModalCloser closer;
+        QPointer<Form> form = openWindow(QString::fromLatin1(c.window));
+        QVERIFY(form);
+        auto* throwButton = form->findChild<QPushButton*>(QString::fromLatin1(c.throwButton));
+        throwButton->setFocus();
+        for (int i = 0; i < 500 && usable(throwButton); ++i)
+            QTest::keyClick(keyTarget(form), Qt::Key_Return);
+        QVERIFY(!usable(throwButton));
+        QCOMPARE(QApplication::focusWidget(), &form->canvas());
+
+        const QStringList seen = visibleState(form);
+        const int throws = module1().NbLancer;
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_PageDown, Qt::Key_Right,
+                                  Qt::Key_Down, Qt::Key_Left, Qt::Key_Up})
+            QTest::keyClick(keyTarget(form), key);
+        QCOMPARE(module1().NbLancer, throws);
+        QCOMPARE(visibleState(form), seen);
+        QVERIFY(closer.closed().isEmpty());
+
+        QStringList reached;
+        for (int i = 0; i < 10 && focusName() != QLatin1String("cmdRAZ"); ++i) {
+            QTest::keyClick(keyTarget(form), Qt::Key_Tab);
+            reached << focusName();
+        }
+        QVERIFY2(focusName() == QLatin1String("cmdRAZ"), qPrintable(reached.join(u',')));
+    }
+
+    void resetPutsTheFocusOnTheThrowButton_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < static_cast<int>(std::size(kResets)); ++i)
+            QTest::addRow("%s", kResets[i].window) << i;
+    }
+
+    // After R.A.Z. (in the million-dice window, after "non" too) the focus
+    // is on the throw button, as when the window opens: the next Space throws.
+    void resetPutsTheFocusOnTheThrowButton()
+    {
+        QFETCH(int, index);
+        const ResetCase& c = kResets[index];
+        ModalCloser closer; // answers "non" to "R.A.Z ?"
+        QPointer<Form> form = openWindow(QString::fromLatin1(c.window));
+        QVERIFY(form);
+        QCOMPARE(focusName(), QString::fromLatin1(c.opensOn));
+        QTest::mouseClick(form->findChild<QPushButton*>(QString::fromLatin1(c.throwFirst)), Qt::LeftButton);
+        auto* reset = form->findChild<QPushButton*>(QStringLiteral("cmdRAZ"));
+        QTRY_VERIFY(usable(reset)); // the one die rolls first
+        QTest::mouseClick(reset, Qt::LeftButton);
+        // The sixes chart opens afresh in a new window. The window's own focus
+        // is read: the offscreen platform may not give it back the activation
+        // a closing dialog takes away.
+        QTRY_VERIFY(Navigator::instance().current());
+        Form* now = Navigator::instance().current();
+        const auto windowFocus = [now] { return now->focusWidget() ? now->focusWidget()->objectName() : QString(); };
+        QTRY_COMPARE(windowFocus(), QString::fromLatin1(c.opensOn));
+        const int before = module1().NbLancer;
+        QTest::keyClick(now->focusWidget(), Qt::Key_Space);
+        QTRY_VERIFY(module1().NbLancer > before);
     }
 
     void tabOrder_data()

@@ -68,7 +68,7 @@ frm1Mdesdivers::frm1Mdesdivers(Module1& shared, Random& rng)
 
     throwButton_ = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
                                  .rect = {8430, 570, 1695, 495}, .font = {QStringLiteral("Arial"), 14.25, true},
-                                 .face = kLightYellow});
+                                 .face = kLightYellow, .throws = true});
     QPushButton* resetButton = addButton(c, {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."),
                                              .rect = {8820, 5220, 1095, 495}, .font = sansSerif(12, true),
                                              .face = kPeach});
@@ -113,10 +113,13 @@ frm1Mdesdivers::frm1Mdesdivers(Module1& shared, Random& rng)
     connect(throwButton_, &QPushButton::clicked, this, &frm1Mdesdivers::throwDice);
     connect(resetButton, &QPushButton::clicked, this, &frm1Mdesdivers::reset);
     addMenus(*this, menus());
+    // Both half-lives in a small legend under the chart's top, where the
+    // curves have not come down yet: beside the curves, one label met the
+    // other curve and the ten-face markers of throws 6 and 7.
     addDecayContextMenu(*this, *chart_, shared_,
                         [this] { return comparisonTable(game_.sixFaceHistory(), game_.tenFaceHistory()); },
-                        {{.faces = 6, .total = game_.dice(), .colour = kMidGreen},
-                         {.faces = 10, .total = game_.dice(), .colour = kRed, .labelBelow = true}});
+                        {{.faces = 6, .total = game_.dice(), .colour = kMidGreen, .labelAt = QPointF(2700, 960)},
+                         {.faces = 10, .total = game_.dice(), .colour = kRed, .labelAt = QPointF(2700, 1260)}});
     reset();
 }
 
@@ -138,6 +141,7 @@ void frm1Mdesdivers::reset()
     throwButton_->setEnabled(true);
     chart_->setUp(shared_);
     tenFaceMarkers_->place(0, game_.tenFaceStartMarker());
+    startAfresh();
 }
 
 void frm1Mdesdivers::throwDice()

@@ -52,7 +52,7 @@ DecayBoardWindow::DecayBoardWindow(const DecayBoardDesign& design, Module1& shar
 
     throwButton_ = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
                                  .rect = design.throwButton, .font = {QStringLiteral("Arial"), 14.25, true},
-                                 .face = kLightYellow});
+                                 .face = kLightYellow, .throws = true});
     addButton(c, {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."), .rect = design.resetButton,
                   .font = sansSerif(12, true), .face = kPeach});
     endMessage_ = addLabel(c, {.name = QStringLiteral("Label5"), .text = QStringLiteral("Il n'y a plus de dés !"),
@@ -83,6 +83,7 @@ void DecayBoardWindow::reset()
     lastCaption_->hide();
     lastCount_->hide();
     chart_->setUp(shared_);
+    startAfresh();
 }
 
 void DecayBoardWindow::throwDice()

@@ -41,8 +41,13 @@ AxisChartDesign DecayChartView::chartDesign(const DecayChartDesign& design)
         {0, QStringLiteral("0"), number},
         {1, design.fullLabel, size(design.fullLabelSize)},
         {2, design.halfLabel, size(design.halfLabelSize)},
-        {3, QStringLiteral("Nombre de dés restants"), title(design.diceTitle, 2535), ChartText::Title},
-        {4, QStringLiteral("Nombre de lancers"), title(design.throwsTitle, 2055), ChartText::Title},
+        // The titles are see-through (the window's colour all the same): the
+        // ten-face curve and its late markers run along the empty lower part
+        // of "Nombre de lancers" and must not vanish behind it.
+        {3, QStringLiteral("Nombre de dés restants"), title(design.diceTitle, 2535), ChartText::Title,
+         Qt::AlignLeft | Qt::AlignTop, false, true},
+        {4, QStringLiteral("Nombre de lancers"), title(design.throwsTitle, 2055), ChartText::Title,
+         Qt::AlignLeft | Qt::AlignTop, false, true},
         {5, QStringLiteral("40"), number},
         {6, QStringLiteral("30"), number},
         {7, QStringLiteral("20"), number},
@@ -76,7 +81,7 @@ void DecayChartView::setUp(Module1& shared)
 namespace kubalia {
 
 void DecayChartView::showTheoreticalCurve(const Module1& anchors, int faces, int total, QColor colour,
-                                          bool labelBelow)
+                                          std::optional<QPointF> labelAt)
 {
     const TwipSegment& axis = design_.axes.horizontalAxis;
     const float lastThrow = throwsAtX(anchors, static_cast<float>(std::max(axis.x1, axis.x2)));
@@ -90,8 +95,10 @@ void DecayChartView::showTheoreticalCurve(const Module1& anchors, int faces, int
                              .arg(faces)
                              .arg(QLocale().toString(halfLife, 'f', 1));
     QLabel* label = halfLifeLabel(faces);
-    const float x = decayXAt(anchors, static_cast<float>(halfLife)) + 120;
-    const float y = (anchors.yOrigine + anchors.yRepere) / 2 + (labelBelow ? 60 : -300);
+    const QPointF at = labelAt.value_or(QPointF(decayXAt(anchors, static_cast<float>(halfLife)) + 120,
+                                                (anchors.yOrigine + anchors.yRepere) / 2 - 300));
+    const double x = at.x();
+    const double y = at.y();
     if (!label) {
         label = addLabel(canvas_, {.name = QStringLiteral("lblDemiVie%1").arg(faces), .text = text,
                                    .rect = QRectF(x, y, 2400, 255), .foreground = colour,
@@ -99,7 +106,7 @@ void DecayChartView::showTheoreticalCurve(const Module1& anchors, int faces, int
         halfLifeLabels_.emplace_back(faces, label);
     }
     setLabelText(label, text);
-    canvas_.moveTwips(label, QPointF(x, y));
+    canvas_.moveTwips(label, at);
     label->show();
 }
 

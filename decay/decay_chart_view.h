@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -49,8 +50,10 @@ public:
 
     // The curve `faces`-face dice follow on average, from throw 0 to the axis
     // end ("Courbe6", "Courbe10"), and its label with the half-life in throws,
-    // above the half-dice level or below it. The anchors must be set up.
-    void showTheoreticalCurve(const Module1& anchors, int faces, int total, QColor colour, bool labelBelow);
+    // at `labelAt` or else beside the curve just above the half-dice level.
+    // The anchors must be set up.
+    void showTheoreticalCurve(const Module1& anchors, int faces, int total, QColor colour,
+                              std::optional<QPointF> labelAt = std::nullopt);
     void hideTheoreticalCurve(int faces);
     // The half-life label of `faces`-face dice; null until first shown.
     QLabel* halfLifeLabel(int faces) const;

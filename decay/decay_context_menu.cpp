@@ -18,7 +18,7 @@ void addDecayContextMenu(Form& window, DecayChartView& chart, const Module1& anc
                    [&chart, &anchors, curves = std::move(curves)](bool on) {
                        for (const CurveSeries& s : curves) {
                            if (on)
-                               chart.showTheoreticalCurve(anchors, s.faces, s.total, s.colour, s.labelBelow);
+                               chart.showTheoreticalCurve(anchors, s.faces, s.total, s.colour, s.labelAt);
                            else
                                chart.hideTheoreticalCurve(s.faces);
                        }

@@ -4,8 +4,10 @@
 #include "module1.h"
 
 #include <QColor>
+#include <QPointF>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,9 @@ struct CurveSeries {
     int faces;
     int total;
     QColor colour; // its markers' colour
-    bool labelBelow = false;
+    // Where the half-life label stands (top-left, twips); by default beside
+    // the curve, just above the half-dice level.
+    std::optional<QPointF> labelAt = std::nullopt;
 };
 
 // The context menu of a window with a decay chart: its table for "Copier les

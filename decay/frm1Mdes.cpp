@@ -82,7 +82,7 @@ frm1Mdes::frm1Mdes(Module1& shared, Random& rng)
                                .font = sansSerif(18), .visible = false});
     throwButton_ = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
                                  .rect = {5280, 3480, 1815, 495}, .font = {QStringLiteral("Arial"), 14.25, true},
-                                 .face = kLightYellow});
+                                 .face = kLightYellow, .throws = true});
     QPushButton* resetButton = addButton(c, {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."),
                                              .rect = {9720, 4080, 855, 375}, .font = sansSerif(9.75, true),
                                              .face = kPeach});
@@ -120,6 +120,7 @@ void frm1Mdes::reset()
     leftCount_->hide();
     chart_->markers().hide(2, 115);
     chart_->setUp(shared_);
+    startAfresh();
 }
 
 void frm1Mdes::throwDice()
@@ -161,11 +162,13 @@ void frm1Mdes::askReset()
     // "oui" starts a fresh game in this very window, which keeps its place and
     // its state (maximised, full screen): closing it and opening another would
     // show the desktop for a frame and drop full screen.
-    if (Navigator::instance().showDialog(QStringLiteral("frmConfirm"), this) != QDialog::Accepted)
+    if (Navigator::instance().showDialog(QStringLiteral("frmConfirm"), this) == QDialog::Accepted) {
+        reset(); // the focus goes where a window opened afresh puts it
         return;
-    reset();
-    // The focus goes where a window opened afresh puts it, not back to "R.A.Z.".
-    throwButton_->setFocus(Qt::OtherFocusReason);
+    }
+    // "non" changes nothing, but the focus does not stay on "R.A.Z.": two
+    // stray presses of a remote (Space, then Space on "oui") would wipe the game.
+    focusRemoteButton();
 }
 
 } // namespace kubalia

@@ -2,6 +2,7 @@
 #include "controls.h"
 
 #include "design_button.h"
+#include "form.h"
 #include "system_colors.h"
 
 #include <QLabel>
@@ -58,6 +59,10 @@ QPushButton* addButton(DesignCanvas& canvas, const ButtonSpec& spec)
         setButtonFace(button, spec.face);
     canvas.place(button, spec.rect, spec.font);
     button->setVisible(spec.visible);
+    if (spec.throws) {
+        if (auto* form = qobject_cast<Form*>(canvas.window()))
+            form->addThrowButton(button);
+    }
     return button;
 }
 

@@ -36,6 +36,9 @@ struct ButtonSpec {
     FontSpec font = {};
     QColor face = {};
     bool visible = true;
+    // A throw button of a study window, which a presenter remote presses
+    // (Form::addThrowButton); in the order the window adds them.
+    bool throws = false;
 };
 
 QLabel* addLabel(DesignCanvas& canvas, const LabelSpec& spec);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "design_button.h"
 
+#include "form.h"
+
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -63,6 +65,14 @@ void DesignButton::keyPressEvent(QKeyEvent* event)
             click();
         event->accept();
         return;
+    }
+    // In a study window the arrows are a presenter remote's "next" and
+    // "previous": the window answers them, they do not walk between buttons.
+    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+        if (const auto* form = qobject_cast<const Form*>(window()); form && form->hasThrowButtons()) {
+            event->ignore();
+            return;
+        }
     }
     QPushButton::keyPressEvent(event);
 }

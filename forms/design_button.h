@@ -14,9 +14,12 @@ namespace kubalia {
 // - Return and keypad Enter press the focused button, as Space does.
 // - A button that its own action disables for a moment (a throw) takes the
 //   focus back when it is enabled again, if it had the focus when the action
-//   started and nothing has moved the focus on purpose since; otherwise Qt
-//   leaves the focus on the next button ("R.A.Z."), where the next Space of
-//   a presenter remote would wipe the experiment.
+//   started and nothing has moved the focus on purpose since; meanwhile the
+//   window holds it (see Form::focusNextPrevChild), never the next button
+//   ("R.A.Z."), where the next Space of a presenter remote would wipe the
+//   experiment.
+// - In a study window the arrow keys go to the window (a remote's "next"
+//   and "previous", see Form), not from button to button.
 // - The focused button shows a black border, whatever its face.
 class DesignButton : public QPushButton {
     Q_OBJECT

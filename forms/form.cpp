@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QShortcut>
 
 namespace kubalia {
@@ -85,15 +87,120 @@ void Form::closeEvent(QCloseEvent* event)
 
 void Form::toggleFullScreen()
 {
-    if (isFullScreen()) {
-        if (wasMaximised_)
-            showMaximized();
-        else
-            showNormal();
-    } else {
-        wasMaximised_ = isMaximized();
-        showFullScreen();
+    if (isFullScreen())
+        leaveFullScreen();
+    else
+        enterFullScreen();
+}
+
+void Form::enterFullScreen()
+{
+    if (isFullScreen())
+        return;
+    wasMaximised_ = isMaximized();
+    showFullScreen();
+}
+
+void Form::leaveFullScreen()
+{
+    if (!isFullScreen())
+        return;
+    if (wasMaximised_)
+        showMaximized();
+    else
+        showNormal();
+}
+
+void Form::addThrowButton(QPushButton* button)
+{
+    throwButtons_.push_back(button);
+    connect(button, &QPushButton::clicked, this, [this, button] { lastThrow_ = button; });
+}
+
+QPushButton* Form::remoteButton() const
+{
+    if (lastThrow_)
+        return lastThrow_;
+    return throwButtons_.empty() ? nullptr : throwButtons_.front();
+}
+
+void Form::startAfresh()
+{
+    lastThrow_ = nullptr;
+    focusRemoteButton();
+}
+
+void Form::focusRemoteButton()
+{
+    QPushButton* button = remoteButton();
+    // Before the window is first shown, the focus set here is the one it opens with.
+    if (button && !button->isHidden() && button->isEnabled())
+        button->setFocus(Qt::OtherFocusReason);
+    else
+        canvas_->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::pressRemoteButton()
+{
+    QPushButton* button = remoteButton();
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return;
+    // The focus follows the remote, so that Space or Enter next presses the same button.
+    button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    // The keys a presenter remote sends. Buttons leave them to the window.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (key == Qt::Key_F5 && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+        enterFullScreen(); // "start the show", from the beginning or from here
+        event->accept();
+        return;
     }
+    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier && isFullScreen()) {
+        leaveFullScreen();
+        event->accept();
+        return;
+    }
+    if (hasThrowButtons() && modifiers == Qt::NoModifier) {
+        switch (key) {
+        case Qt::Key_PageDown:
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            // A held key presses once, as a held Space does.
+            if (!event->isAutoRepeat())
+                pressRemoteButton();
+            event->accept();
+            return;
+        case Qt::Key_PageUp:
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            // "Previous" has nothing to undo here, and must not walk the focus to R.A.Z.
+            event->accept();
+            return;
+        default:
+            break;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    // Qt calls this too when the control with the focus is disabled or hidden,
+    // and hands the focus on to the next button. In a study window that is
+    // R.A.Z. once the game is over and "lancer" goes: the next Space would
+    // wipe the finished experiment. The window keeps the focus instead, on
+    // no button; Tab still moves on from there.
+    QWidget* focus = focusWidget();
+    if (hasThrowButtons() && focus && focus != canvas_ && (!focus->isEnabled() || focus->isHidden())) {
+        canvas_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 } // namespace kubalia

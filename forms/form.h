@@ -7,8 +7,10 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <vector>
 
 class QMenu;
+class QPushButton;
 
 
 namespace kubalia {
@@ -37,6 +39,21 @@ public:
     ContextMenu& enableCopying(std::function<QString()> data);
     ContextMenu* contextMenu() const { return contextMenu_; }
 
+    // A throw button: the "next" keys of a presenter remote (PageDown, Right,
+    // Down) press the throw button used last, at first the first one added.
+    // A window with throw buttons is a study window: its "previous" keys
+    // (PageUp, Left, Up) do nothing, rather than move the focus towards R.A.Z.
+    void addThrowButton(QPushButton* button);
+    bool hasThrowButtons() const { return !throwButtons_.empty(); }
+    // The throw button the remote presses now.
+    QPushButton* remoteButton() const;
+    // The window as at its opening (its load, R.A.Z., "oui"): the remote goes
+    // back to the first throw button, which takes the focus if it can, else
+    // the window keeps it, on no button.
+    void startAfresh();
+    // The focus on the remote's button if it can take it, else on the window.
+    void focusRemoteButton();
+
 signals:
     // Emitted when the user closes the window through its title bar.
     void closedByUser();
@@ -44,13 +61,20 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void toggleFullScreen();
+    void enterFullScreen();
+    void leaveFullScreen();
+    void pressRemoteButton();
 
     DesignCanvas* canvas_;
     ContextMenu* contextMenu_ = nullptr;
     bool wasMaximised_ = false;
+    std::vector<QPushButton*> throwButtons_; // children of the canvas: they live as long as the window
+    QPushButton* lastThrow_ = nullptr;
 };
 
 } // namespace kubalia

@@ -67,6 +67,7 @@ frmalea100des::frmalea100des(Module1& shared, Random& rng)
     total_->hide();
     board_->setCellRects(layOutBoard(kGrid));
     board_->setAllCells(QString(), cellColour(HundredDiceCell::Empty));
+    startAfresh();
 }
 
 void frmalea100des::buildControls()
@@ -90,7 +91,7 @@ void frmalea100des::buildControls()
 
     throwButton_ = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
                                  .rect = {5040, 4140, 1935, 735}, .font = {QStringLiteral("Arial"), 14.25, true},
-                                 .face = kLightYellow});
+                                 .face = kLightYellow, .throws = true});
     connect(throwButton_, &QPushButton::clicked, this, &frmalea100des::throwDice);
 
     const double headingLeft[] = {930, 2730, 4530, 6330, 8100, 9900};

@@ -80,7 +80,7 @@ frmalea100deshisto::frmalea100deshisto(Module1& shared, Random& rng, SixesChartM
     for (std::size_t i = 0; i < std::size(throwButtons); ++i) {
         const ThrowButton& b = throwButtons[i];
         throwButtons_[i] = addButton(c, {.name = QString::fromLatin1(b.name), .text = b.text, .rect = b.rect,
-                                         .font = sansSerif(12, true), .face = kLightCyan});
+                                         .font = sansSerif(12, true), .face = kLightCyan, .throws = true});
         connect(throwButtons_[i], &QPushButton::clicked, this, [this, throws = b.throws] { throwSeries(throws); });
     }
     resetButton_ = addButton(c, {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."),
@@ -143,6 +143,7 @@ void frmalea100deshisto::open()
     lastCaption_->hide();
     board_->setAllCells(QString(), buttonFace());
     view_->setUp(chart_);
+    startAfresh();
 }
 
 void frmalea100deshisto::throwSeries(int throws)

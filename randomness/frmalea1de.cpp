@@ -118,10 +118,10 @@ void frmalea1de::buildControls()
     dieFace_->setIndent(0);
     throwOne_ = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
                               .rect = {9480, 1320, 1695, 495}, .font = {QStringLiteral("Arial"), 14.25, true},
-                              .face = kLightYellow});
+                              .face = kLightYellow, .throws = true});
     throwTen_ = addButton(c, {.name = QStringLiteral("Command2"), .text = QStringLiteral("10 lancers rapides"),
                               .rect = {9480, 1920, 1665, 525}, .font = {QStringLiteral("Arial"), 9, true},
-                              .face = kLightYellow});
+                              .face = kLightYellow, .throws = true});
     counter_ = addLabel(c, {.name = QStringLiteral("lblNbLancer"), .rect = {8880, 2520, 3135, 375},
                             .background = kLightYellow, .font = sansSerif(12, true), .alignment = kCentred});
     // The focus trap for the locked window: no caption, no action, no tab
@@ -156,6 +156,7 @@ void frmalea1de::reset()
     chart_->place(game_.axisLayout());
     setLabelText(counter_, QString::fromStdString(game_.counterText()));
     showControls();
+    startAfresh();
 }
 
 void frmalea1de::resetClicked()

@@ -5,6 +5,7 @@
 #include "frm1Mdesdivers.h"
 #include "graphic_controls.h"
 #include "navigator.h"
+#include "twip_mapper.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QtMath>
 
 #include <memory>
 
@@ -25,6 +27,25 @@ const QColor kGreen(0x00, 0xC0, 0x00);
 const QColor kRed(0xFF, 0x00, 0x00);
 
 QPointF centre(const LineControl* stroke) { return stroke->line().center(); }
+
+// Whether a segment passes through a rectangle (both in pixels).
+bool crosses(QLineF segment, QRectF rect)
+{
+    if (rect.contains(segment.p1()) || rect.contains(segment.p2()))
+        return true;
+    const QPointF corners[] = {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()};
+    for (int i = 0; i < 4; ++i)
+        if (segment.intersects(QLineF(corners[i], corners[(i + 1) % 4]), nullptr) == QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
+
+// Where a label's text is drawn, in the canvas's pixels (left and top aligned).
+QRectF inkOf(const QLabel* label)
+{
+    const QRect text = label->fontMetrics().boundingRect(label->text());
+    return QRectF(label->geometry().topLeft(), QSizeF(text.width(), label->fontMetrics().height()));
+}
 
 } // namespace
 
@@ -296,6 +317,88 @@ private slots:
         QVERIFY(canvas.curve(QStringLiteral("Courbe10")).empty());
         QVERIFY(!window_->chart().halfLifeLabel(6)->isVisible());
         QVERIFY(!window_->chart().halfLifeLabel(10)->isVisible());
+    }
+
+    // With the curves on, after a long game (every marker placed), each
+    // half-life label stands clear of both curves, every marker, the axis
+    // titles and the other label, at a small, a usual and a 4K screen; the
+    // curves are not hidden where they pass under a title.
+    void halfLifeLabelsStandClear_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addRow("800 x 600") << QSize(800, 600);
+        QTest::addRow("1280 x 800") << QSize(1280, 800);
+        QTest::addRow("3840 x 2160") << QSize(3840, 2160);
+    }
+    void halfLifeLabelsStandClear()
+    {
+        QFETCH(QSize, size);
+        throwUntil(100);
+        window_->findChild<QAction*>(QStringLiteral("mnuCourbeTheorique"))->trigger();
+        window_->resize(size);
+        QTRY_COMPARE(window_->size(), size);
+        const DesignCanvas& canvas = window_->canvas();
+        const TwipMapper& mapper = canvas.mapper();
+
+        std::vector<std::pair<QString, QLineF>> ink; // what a label must not touch, in pixels
+        for (const QString& curve : {QStringLiteral("Courbe6"), QStringLiteral("Courbe10")}) {
+            const auto points = canvas.curve(curve);
+            QVERIFY(points.size() > 40);
+            for (std::size_t i = 1; i < points.size(); ++i)
+                ink.emplace_back(curve, mapper.map(QLineF(points[i - 1], points[i])));
+        }
+        int markers = 0;
+        for (const LineControl* stroke : canvas.findChildren<LineControl*>()) {
+            if (!stroke->isVisible() || stroke->objectName().startsWith(QLatin1String("Line1")))
+                continue;
+            ++markers;
+            ink.emplace_back(stroke->objectName(), mapper.map(stroke->line()));
+        }
+        QCOMPARE(markers, 2 * 2 * 55); // throws 0 to 54, two strokes, two series
+
+        for (const int faces : {6, 10}) {
+            const QLabel* halfLife = window_->chart().halfLifeLabel(faces);
+            QVERIFY(halfLife->isVisible());
+            // A marker stroke is a few pixels wide: keep that margin all round.
+            const double margin = mapper.penWidth(4);
+            const QRectF box = QRectF(halfLife->geometry()).adjusted(-margin, -margin, margin, margin);
+            for (const auto& [name, segment] : ink)
+                QVERIFY2(!crosses(segment, box), qPrintable(QStringLiteral("%1 crosses %2").arg(name, halfLife->text())));
+            for (const QLabel* other : canvas.findChildren<QLabel*>()) {
+                if (other == halfLife || !other->isVisible()
+                    || !(other->objectName().startsWith(QLatin1String("Label4")) || other->objectName().startsWith(QLatin1String("lblDemiVie"))))
+                    continue;
+                QVERIFY2(!QRectF(other->geometry()).intersects(box),
+                         qPrintable(QStringLiteral("%1 meets %2").arg(other->text(), halfLife->text())));
+            }
+        }
+
+        // The axis titles: no curve runs through their text, and where a curve
+        // passes under a title's empty part it is still drawn.
+        const QImage picture = window_->canvas().grab().toImage();
+        int underTitles = 0;
+        for (const char* name : {"Label4(3)", "Label4(4)"}) {
+            const QLabel* title = label(QString::fromLatin1(name));
+            for (const auto& [curve, segment] : ink) {
+                if (!curve.startsWith(QLatin1String("Courbe")))
+                    continue;
+                QVERIFY2(!crosses(segment, inkOf(title)), qPrintable(curve + QStringLiteral(" crosses ") + title->text()));
+                const QPoint at(qFloor(segment.p2().x()), qFloor(segment.p2().y()));
+                if (title->geometry().contains(at)) {
+                    ++underTitles;
+                    // The curve is thin and smoothed: some pixel next to its
+                    // point shows it rather than the title's flat background.
+                    bool drawn = false;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const QColor seen = picture.pixelColor(at + QPoint(dx, dy));
+                            drawn = drawn || seen.red() + seen.green() < 2 * 255 - 96;
+                        }
+                    QVERIFY2(drawn, qPrintable(QStringLiteral("%1 hidden at %2,%3").arg(curve).arg(at.x()).arg(at.y())));
+                }
+            }
+        }
+        QVERIFY(underTitles > 0); // the ten-face curve runs under "Nombre de lancers"
     }
 };
 

@@ -322,6 +322,8 @@ private slots:
         QCOMPARE(window(), before);
         QCOMPARE(snapshot(), seen);
         QVERIFY(!QApplication::activeModalWidget());
+        // Not left on "R.A.Z.", where two stray Spaces (R.A.Z., then "oui") would wipe the game.
+        QCOMPARE(window()->focusWidget(), button("Command1"));
         throwOnce();
         QCOMPARE(text("lblNbLancer"), QStringLiteral("4"));
     }

@@ -22,7 +22,7 @@ namespace {
 
 // A window with a throw button whose action disables it while it throws, as
 // every study window's "lancer" does, and a reset button after it in the tab
-// chain, where Qt puts the focus when "lancer" is disabled.
+// chain, where Qt would put the focus when "lancer" is disabled.
 struct ThrowWindow {
     enum class Action { Synchronous, LaterByTimer, MovesFocusOnPurpose, HidesItself };
 
@@ -30,7 +30,8 @@ struct ThrowWindow {
         : form(QStringLiteral("frmTest"), QStringLiteral("Essai"), {6000, 3000}, Qt::white)
     {
         throwButton = addButton(form.canvas(), {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
-                                                .rect = {0, 0, 1500, 500}, .face = QColor(0xFF, 0xFF, 0x80)});
+                                                .rect = {0, 0, 1500, 500}, .face = QColor(0xFF, 0xFF, 0x80),
+                                                .throws = true});
         resetButton = addButton(form.canvas(), {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."),
                                                 .rect = {2000, 0, 1500, 500}});
         trap = addButton(form.canvas(), {.name = QStringLiteral("cmdCapteFocus"), .rect = {4000, 0, 500, 500}});
@@ -65,6 +66,45 @@ bool isInk(QColor c)
 {
     return c.lightness() < 96;
 }
+
+// The focused control's name; the window's client area, holding the focus on
+// no button, is "(window)".
+QString focusName(const Form& form)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == &form.canvas())
+        return QStringLiteral("(window)");
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+// A study window with two throw buttons ("1 Lancer" and "20 Lancers" of the
+// sixes chart, "lancer" and "10 lancers rapides" of the one die) and R.A.Z.
+struct RemoteWindow {
+    RemoteWindow()
+        : form(QStringLiteral("frmTest"), QStringLiteral("Essai"), {8000, 3000}, Qt::white)
+    {
+        DesignCanvas& c = form.canvas();
+        reset = addButton(c, {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."), .rect = {0, 0, 1500, 500}});
+        first = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("1"), .rect = {2000, 0, 1500, 500},
+                              .throws = true});
+        second = addButton(c, {.name = QStringLiteral("Command2"), .text = QStringLiteral("20"),
+                               .rect = {4000, 0, 1500, 500}, .throws = true});
+        other = addButton(c, {.name = QStringLiteral("CmdGaussCourbe"), .text = QStringLiteral("Gauss"),
+                              .rect = {6000, 0, 1500, 500}});
+        for (QPushButton* b : {reset, first, second, other})
+            QObject::connect(b, &QPushButton::clicked, &form, [this, b] { pressed << b->objectName(); });
+        QObject::connect(reset, &QPushButton::clicked, &form, [this] { form.startAfresh(); });
+        form.startAfresh();
+        form.show();
+    }
+
+    Form form;
+    QPushButton* reset;
+    QPushButton* first;
+    QPushButton* second;
+    QPushButton* other;
+    QStringList pressed;
+};
 
 } // namespace
 
@@ -131,7 +171,8 @@ private slots:
             QTest::addRow("%s, focus moved on purpose", p.name) << int(A::MovesFocusOnPurpose) << p.key
                                                                 << "cmdCapteFocus";
         }
-        QTest::addRow("hidden by its action") << int(A::HidesItself) << int(Qt::Key_Space) << "cmdRAZ";
+        // The game is over: the focus stays with the window, on no button.
+        QTest::addRow("hidden by its action") << int(A::HidesItself) << int(Qt::Key_Space) << "(window)";
     }
     void focusReturnsToTheButtonItsActionDisabled()
     {
@@ -148,16 +189,134 @@ private slots:
             QTest::keyClick(w.throwButton, Qt::Key(key));
         }
         QCOMPARE(w.throws, 1);
-        QTRY_COMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+        QTRY_COMPARE(focusName(w.form), focusAfter);
         // Once the focus has settled, it stays (the end of the action moves nothing).
         QTest::qWait(20);
-        QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+        QCOMPARE(focusName(w.form), focusAfter);
         if (focusAfter == QLatin1String("Command1") && key != 0) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-            QTRY_COMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+            QTRY_COMPARE(focusName(w.form), focusAfter);
             QCOMPARE(w.throws, 2);
         }
+        // Over: Space and Return land nowhere, Tab still reaches R.A.Z.
+        if (focusAfter == QLatin1String("(window)")) {
+            for (const Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+                QTest::keyClick(QApplication::focusWidget(), k);
+            QCOMPARE(w.throws, 1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(focusName(w.form), QStringLiteral("cmdRAZ"));
+        }
         QCOMPARE(resets.count(), 0);
+    }
+
+    // A presenter remote's keys in a study window: "next" presses the throw
+    // button used last (the first one until another is used), wherever the
+    // focus is, and brings the focus to it; "previous" and the blank-screen
+    // keys do nothing; nothing ever presses another button.
+    void remoteKeys_data()
+    {
+        QTest::addColumn<QString>("before"); // what the teacher did first
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QString>("focusAfter");
+        const struct {
+            const char* name;
+            Qt::Key key;
+        } next[] = {{"PageDown", Qt::Key_PageDown}, {"Right", Qt::Key_Right}, {"Down", Qt::Key_Down}},
+          still[] = {{"PageUp", Qt::Key_PageUp}, {"Left", Qt::Key_Left}, {"Up", Qt::Key_Up},
+                     {"full stop", Qt::Key_Period}, {"b", Qt::Key_B}};
+        for (const auto& k : next) {
+            QTest::addRow("%s at opening", k.name) << "" << int(k.key) << "Command1" << "Command1";
+            QTest::addRow("%s after the second was used", k.name) << "click Command2" << int(k.key) << "Command2"
+                                                                  << "Command2";
+            QTest::addRow("%s with the focus on R.A.Z.", k.name) << "focus cmdRAZ" << int(k.key) << "Command1"
+                                                                << "Command1";
+            QTest::addRow("%s with the focus on another button", k.name)
+                << "click Command2, click CmdGaussCourbe" << int(k.key) << "Command2" << "Command2";
+            QTest::addRow("%s, the last used is hidden", k.name) << "click Command2, hide Command2" << int(k.key)
+                                                                << "" << "(window)";
+            QTest::addRow("%s, the last used is disabled", k.name) << "click Command2, disable Command2"
+                                                                  << int(k.key) << "" << "(window)";
+            QTest::addRow("%s after R.A.Z.", k.name) << "click Command2, click cmdRAZ" << int(k.key) << "Command1"
+                                                    << "Command1";
+        }
+        for (const auto& k : still) {
+            QTest::addRow("%s at opening", k.name) << "" << int(k.key) << "" << "Command1";
+            QTest::addRow("%s with the focus on R.A.Z.", k.name) << "focus cmdRAZ" << int(k.key) << "" << "cmdRAZ";
+            QTest::addRow("%s with the focus on the second", k.name) << "click Command2" << int(k.key) << ""
+                                                                    << "Command2";
+        }
+    }
+    void remoteKeys()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, key);
+        QFETCH(QString, pressed);
+        QFETCH(QString, focusAfter);
+        RemoteWindow w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        QCOMPARE(focusName(w.form), QStringLiteral("Command1")); // as the window opens
+        for (const QString& step : before.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+            const QStringList words = step.split(u' ');
+            auto* button = w.form.findChild<QPushButton*>(words[1]);
+            if (words[0] == QLatin1String("click"))
+                QTest::mouseClick(button, Qt::LeftButton);
+            else if (words[0] == QLatin1String("focus"))
+                button->setFocus();
+            else if (words[0] == QLatin1String("hide"))
+                button->hide();
+            else
+                button->setEnabled(false);
+        }
+        w.pressed.clear();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w.form, Qt::Key(key));
+        QCOMPARE(w.pressed.join(u','), pressed);
+        QCOMPARE(focusName(w.form), focusAfter);
+        // A held key presses once, as a held Space does.
+        w.pressed.clear();
+        QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &w.form, &repeat);
+        QCOMPARE(w.pressed, QStringList());
+    }
+
+    // Outside the study windows (no throw button) the arrows still walk
+    // from button to button, as the start window's design has it.
+    void arrowsMoveTheFocusWithoutThrowButtons()
+    {
+        Form form(QStringLiteral("frmTest"), QStringLiteral("Essai"), {6000, 3000}, Qt::white);
+        QPushButton* one = addButton(form.canvas(), {.name = QStringLiteral("cmdLancer"), .rect = {0, 0, 1500, 500}});
+        addButton(form.canvas(), {.name = QStringLiteral("cmdfin"), .rect = {2000, 0, 1500, 500}});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        one->setFocus();
+        QTest::keyClick(one, Qt::Key_Right);
+        QCOMPARE(focusName(form), QStringLiteral("cmdfin"));
+    }
+
+    // F5 and Shift+F5 (a remote's "start the show") put the window full
+    // screen, as F11 does; Escape ("stop") leaves it; neither presses a button.
+    void fullScreenKeys_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addRow("F5") << int(Qt::NoModifier);
+        QTest::addRow("Shift+F5") << int(Qt::ShiftModifier);
+    }
+    void fullScreenKeys()
+    {
+        QFETCH(int, modifiers);
+        RemoteWindow w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        QVERIFY(!w.form.isFullScreen());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5, Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(w.form.isFullScreen());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5, Qt::KeyboardModifiers(modifiers));
+        QVERIFY(w.form.isFullScreen()); // pressed again, the show goes on
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!w.form.isFullScreen());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!w.form.isFullScreen());
+        QCOMPARE(w.pressed, QStringList());
+        QCOMPARE(focusName(w.form), QStringLiteral("Command1"));
     }
 
     // Return and keypad Enter press the focused button of a dialog too, once

@@ -7,9 +7,16 @@ Qt's AT-SPI bridge on, then, through AT-SPI only: presses the start
 window's "2- Décroissance du nombre de dés", presses "lancer" a few times
 and reads every die cell of the board and the counters beside it.
 
-Usage: drive_through_atspi.py [EMULATOR...] PATH-TO-KUBALIA
+With --real-x, a window manager (openbox) runs too and the program is
+driven as a teacher's hands and presenter remote drive it: real X key
+presses and mouse clicks (xdotool), with the focus moving as on a desktop.
+Every study window is played through a whole game and past its end, and
+its counters are read through AT-SPI after each step.
+
+Usage: drive_through_atspi.py [--real-x] [EMULATOR...] PATH-TO-KUBALIA
 (a cross-built program is started through its emulator, e.g. qemu-aarch64)
-Exit status: 0 passed, 1 failed, 77 skipped (a tool is missing).
+Exit status: 0 passed, 1 failed, 77 skipped (a tool is missing; with
+--real-x a missing tool is a failure).
 """
 
 import importlib.util
@@ -33,8 +40,9 @@ class Failure(Exception):
     pass
 
 
-def missing_tools():
-    missing = [tool for tool in ("Xvfb", "dbus-daemon") if shutil.which(tool) is None]
+def missing_tools(real_x):
+    tools = ("Xvfb", "dbus-daemon") + (("openbox", "xdotool") if real_x else ())
+    missing = [tool for tool in tools if shutil.which(tool) is None]
     if importlib.util.find_spec("pyatspi") is None:
         missing.append("pyatspi (Debian: python3-pyatspi) for " + sys.executable)
     if not os.path.exists("/usr/share/dbus-1/services/org.a11y.Bus.service"):
@@ -120,6 +128,19 @@ def press(button):
     action.doAction(names.index("Press"))
 
 
+def start_window_manager(scratch, display):
+    manager = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=display),
+                               stdout=subprocess.DEVNULL, stderr=open(os.path.join(scratch, "openbox.log"), "w"))
+    # Up once it answers the desktop questions a window manager answers.
+    deadline = time.monotonic() + WAIT_SECONDS
+    while subprocess.run(["xdotool", "get_num_desktops"], env=dict(os.environ, DISPLAY=display),
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
+        if manager.poll() is not None or time.monotonic() > deadline:
+            raise Failure("openbox did not start")
+        time.sleep(0.1)
+    return manager
+
+
 def run(pyatspi, program):
     def application():
         desktop = pyatspi.Registry.getDesktop(0)
@@ -161,15 +182,296 @@ def run(pyatspi, program):
                           f"{shown_sixes} sixes and {shown_left} dice left")
         print(f"throw {throw_number}: {sixes} sixes on the board, counters {shown_sixes} and {shown_left}")
 
+SCREEN = (1280, 800)
+
+
+class Study:
+    """One study window, as the real-X run plays it.
+
+    count: where the throw counter is read: ("after", caption), ("before",
+    caption), ("prefix", text) or None (the window counts nothing: its board
+    of dice tells a throw). end: what says the game is over, any of
+    ("label", text) shown, ("throws", n) reached, ("over", n) passed,
+    ("disabled", button); none for a window without an end. mark: a label
+    only this window has (two windows share a caption).
+    """
+
+    def __init__(self, caption, count, end, mark, end_button=None, confirm=False, reopens=False):
+        self.caption = caption
+        self.count = count
+        self.end = end
+        self.mark = mark
+        self.end_button = end_button  # clicked before playing on to the end
+        self.confirm = confirm        # R.A.Z. asks "R.A.Z ?"
+        self.reopens = reopens        # R.A.Z. opens the window afresh
+
+
+# In the order "&Suite" (Ctrl+S) goes through them.
+OVER = ("label", "Il n'y a plus de dés !")
+STUDIES = [
+    Study("Lancer d'un seul dé", ("prefix", "nombre de lancers = "), [("over", 300)], "Quel est le résultat ?",
+          end_button="10 lancers rapides"),
+    Study("Lancer des dés : avec 100 dés", None, [], "total = 100"),
+    Study('Lancer des dés : obtention d\'un "6" avec 100 dés', ("after", "Nombre de lancers : "),
+          [("disabled", "1 Lancer")], "Moyenne =", end_button="200 Lancers", reopens=True),
+    Study("Lancer des dés : avec 200 dés", ("after", " Nombre de lancers :"), [OVER], " Nombre de 6 :"),
+    Study("Lancer des dés : avec 1000 dés", ("after", " Nombre de lancers :"), [OVER], " Nombre de 6 :"),
+    # A game of a million dice stops at throw 100 if some are left (rare).
+    Study("Lancer des dés : avec 1 million de dés", ("after", "Lancer n° :"), [OVER, ("throws", 100)],
+          " Nombre de dés avant le lancer :", confirm=True),
+    Study("Lancer des dés : avec 1 million de dés", ("before", "Nombre de lancers : "), [("throws", 100)],
+          "Dés à 10 faces"),
+]
+
+
+class Hands:
+    """Real X input to whatever window has the focus, through xdotool."""
+
+    def __init__(self, display):
+        self.environment = dict(os.environ, DISPLAY=display)
+
+    def xdotool(self, *arguments):
+        done = subprocess.run(["xdotool", *arguments], env=self.environment, stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, text=True)
+        if done.returncode != 0:
+            raise Failure("xdotool " + " ".join(arguments) + " failed")
+        return done.stdout
+
+    def key(self, key, times=1):
+        self.xdotool("key", "--delay", "5", "--repeat", str(times), key)
+
+    def hold(self, key, seconds):
+        self.xdotool("keydown", key)
+        time.sleep(seconds)
+        self.xdotool("keyup", key)
+
+    def click(self, accessible):
+        import pyatspi
+        x, y, width, height = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "1")
+
+    def active_window(self):
+        """The active window's title and size."""
+        try:
+            out = self.xdotool("getactivewindow", "getwindowname", "getactivewindow", "getwindowgeometry", "--shell")
+        except Failure:
+            return None, None
+        lines = out.splitlines()
+        fields = dict(line.split("=", 1) for line in lines[1:] if "=" in line)
+        return lines[0], (int(fields.get("WIDTH", 0)), int(fields.get("HEIGHT", 0)))
+
+
+class Window:
+    """A study window seen through AT-SPI."""
+
+    def __init__(self, pyatspi, app, study):
+        self.pyatspi = pyatspi
+        self.study = study
+        self.frame = wait_for(repr(study.caption), lambda: find(app(), "frame", study.caption))
+        self.canvas = wait_for("the controls of " + repr(study.caption), lambda: self.find_canvas())
+
+    def find_canvas(self):
+        queue = [self.frame]
+        while queue:
+            node = queue.pop(0)
+            kids = [child for child in children(node) if child is not None]
+            if any(child.getRoleName() == "label" and child.name == self.study.mark for child in kids):
+                return node
+            queue.extend(child for child in kids if child.getRoleName() != "list")
+        return None
+
+    def controls(self):
+        """(role, name, shown, enabled) of each control, in the window's order."""
+        self.canvas.clearCache()
+        seen = []
+        for child in children(self.canvas):
+            if child is None:
+                continue
+            states = child.getState()
+            seen.append((child.getRoleName(), child.name, states.contains(self.pyatspi.STATE_SHOWING),
+                         states.contains(self.pyatspi.STATE_ENABLED)))
+        return seen
+
+    def board(self):
+        board = find(self.canvas, "list", "dés")
+        return tuple(cell.name for cell in children(board)) if board is not None else ()
+
+    def snapshot(self):
+        """What a person sees: the labels and buttons, and for the hundred dice their board."""
+        return (self.controls(), self.board() if self.study.count is None else ())
+
+    def throws(self, snapshot=None):
+        controls = (snapshot or self.snapshot())[0]
+        labels = [name for role, name, shown, enabled in controls if role == "label" and name]
+        kind, text = self.study.count
+        if kind == "prefix":
+            found = [name for name in labels if name.startswith(text)]
+            return int(found[0][len(text):])
+        if text not in labels:
+            raise Failure(f"{self.study.caption!r} lost its counter {text!r}: the window was closed or replaced")
+        index = labels.index(text)
+        return int(labels[index + 1] if kind == "after" else labels[index - 1])
+
+    def button(self, name):
+        found = find(self.canvas, "push button", name)
+        if found is None:
+            raise Failure(f"no button {name!r} in {self.study.caption!r}")
+        return found
+
+    def over(self, snapshot=None):
+        controls = (snapshot or self.snapshot())[0]
+        for kind, value in self.study.end:
+            if kind == "label" and any(role == "label" and name == value and shown
+                                       for role, name, shown, enabled in controls):
+                return True
+            if kind == "disabled" and any(role == "push button" and name == value and not enabled
+                                          for role, name, shown, enabled in controls):
+                return True
+            if kind in ("throws", "over"):
+                throws = self.throws((controls, ()))
+                if throws > value or (kind == "throws" and throws == value):
+                    return True
+        return False
+
+
+def play(pyatspi, app, hands, study):
+    window = Window(pyatspi, app, study)
+    caption = study.caption
+    wait_for(repr(caption) + " active", lambda: hands.active_window()[0] == caption)
+    counts = study.count is not None
+
+    def step(what, key, expected_change):
+        """Presses a key; expected_change: how much the counter grows (a throw or not)."""
+        before = window.snapshot()
+        hands.key(key)
+        if expected_change:
+            if counts:
+                target = window.throws(before) + expected_change
+                wait_for(f"{what} to throw ({caption})", lambda: window.throws() == target)
+            else:
+                wait_for(f"{what} to throw ({caption})", lambda: window.snapshot()[1] != before[1])
+            # Settled: no second throw follows.
+            time.sleep(0.4)
+            if counts and window.throws() != target:
+                raise Failure(f"{what} threw more than once in {caption!r}")
+        else:
+            time.sleep(0.4)
+            if window.snapshot() != before:
+                raise Failure(f"{what} changed {caption!r}")
+
+    # The window opens with the focus on its throw button.
+    step("Space at opening", "space", 1)
+    for key in ("Next", "Right", "Down"):
+        step(key, key, 1)
+    for key in ("Prior", "Left", "Up", "period", "b"):
+        step(key, key, 0)
+    step("Space after the remote's other keys", "space", 1)
+    step("Return", "Return", 1)
+
+    # Full screen and back, nothing lost.
+    for enter in ("F5", "shift+F5"):
+        before = window.snapshot()
+        hands.key(enter)
+        wait_for(f"{enter} to go full screen", lambda: hands.active_window()[1] == SCREEN)
+        hands.key("Escape")
+        wait_for("Escape to leave full screen", lambda: hands.active_window()[1] not in (None, SCREEN))
+        if window.snapshot() != before:
+            raise Failure(f"full screen changed {caption!r}")
+
+    if not study.end:
+        step("PageDown", "Next", 1)
+        print(f"{caption}: remote and full-screen keys passed; the window has no end")
+        return window
+
+    # A held Return goes on throwing (the X server repeats it; how often
+    # depends on when the repeats come), it never lands on R.A.Z.
+    before = window.throws()
+    hands.hold("Return", 1.0)
+    time.sleep(0.5)
+    if window.throws() <= before:
+        raise Failure(f"a held Return went from {before} to {window.throws()} throws in {caption!r}")
+
+    # On to the end: the remote's "next" presses the throw button used last.
+    if study.end_button:
+        before = window.throws()
+        hands.click(window.button(study.end_button))
+        wait_for(study.end_button, lambda: window.throws() > before)
+    key = "Next" if study.end_button else "Return"
+    presses = 0
+    while not window.over():
+        before = window.throws()
+        hands.key(key)
+        wait_for(f"press {presses} to count ({caption})", lambda: window.throws() != before or window.over())
+        presses += 1
+        if presses > 400:
+            raise Failure(f"{caption!r} never ended")
+    finished = window.snapshot()
+    throws = window.throws(finished)
+
+    # Past the end nothing wipes it: Space, Return, 300 quick Returns, the remote.
+    for keys, times in (("space", 1), ("Return", 1), ("Return", 300), ("Next", 3), ("Right", 1)):
+        hands.key(keys, times)
+    hands.hold("Return", 1.0)
+    time.sleep(1.0)
+    if top_level(app(), "R.A.Z ?") is not None:
+        raise Failure(f"a key after the end of {caption!r} asked for a reset")
+    if window.snapshot() != finished:
+        raise Failure(f"keys after the end changed {caption!r} (throws {throws} -> {window.throws()})")
+
+    # A deliberate R.A.Z. (the mouse), then the next Space throws.
+    hands.click(window.button("R.A.Z."))
+    if study.confirm:
+        wait_for("the reset confirmation", lambda: top_level(app(), "R.A.Z ?"))
+        wait_for("the confirmation active", lambda: hands.active_window()[0] == "R.A.Z ?")
+        hands.key("Return")  # its focus is on "oui"
+        wait_for("the confirmation to close", lambda: top_level(app(), "R.A.Z ?") is None)
+    if study.reopens:
+        time.sleep(1.0)  # the old window closes as the new one opens
+        window = Window(pyatspi, app, study)
+    wait_for(f"R.A.Z. to start {caption!r} afresh", lambda: window.throws() == 0)
+    wait_for(repr(caption) + " active", lambda: hands.active_window()[0] == caption)
+    step("Space after R.A.Z.", "space", 1)
+    print(f"{caption}: played to the end ({throws} throws, {presses} presses), kept it past the end, reset")
+    return window
+
+
+def top_level(app, name):
+    """A window of the program by its title, whatever its role (frame or dialog)."""
+    return next((child for child in children(app) if child is not None and child.name == name), None)
+
+
+def run_real_x(pyatspi, hands):
+    def application():
+        desktop = pyatspi.Registry.getDesktop(0)
+        return next((app for app in children(desktop) if app is not None and app.name == "Kubalia"), None)
+
+    wait_for("Kubalia on the accessibility bus", application)
+    start = wait_for("the start window", lambda: find(application(), "frame", START_CAPTION))
+    wait_for("the start window active", lambda: hands.active_window()[0] == START_CAPTION)
+    hands.click(find(start, "push button", "1- Caractère aléatoire du lancer de dés"))
+    for index, study in enumerate(STUDIES):
+        play(pyatspi, application, hands, study)
+        if index + 1 < len(STUDIES):
+            hands.key("ctrl+s")  # "&Suite"
+            time.sleep(1.0)  # the window switch closes this window first
+
 
 def main():
-    if len(sys.argv) < 2:
+    arguments = sys.argv[1:]
+    real_x = arguments[:1] == ["--real-x"]
+    if real_x:
+        arguments = arguments[1:]
+    if not arguments:
         print(__doc__, file=sys.stderr)
         return 2
-    emulator = sys.argv[1:-1]
-    program = os.path.abspath(sys.argv[-1])
-    missing = missing_tools()
+    emulator = arguments[:-1]
+    program = os.path.abspath(arguments[-1])
+    missing = missing_tools(real_x)
     if missing:
+        if real_x:
+            print("FAILED: cannot drive the program with real X input without " + ", ".join(missing),
+                  file=sys.stderr)
+            return 1
         print("SKIP: cannot reach the program through AT-SPI without " + ", ".join(missing))
         return SKIP
 
@@ -178,6 +480,8 @@ def main():
         try:
             server, display = start_x_server(scratch)
             processes.append(server)
+            if real_x:
+                processes.append(start_window_manager(scratch, display))
             bus, address = start_session_bus(scratch)
             processes.append(bus)
             runtime = os.path.join(scratch, "runtime")
@@ -189,13 +493,20 @@ def main():
             environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
             kubalia = subprocess.Popen(emulator + [program], env=environment)
             processes.append(kubalia)
-            run(pyatspi, program)
+            if real_x:
+                run_real_x(pyatspi, Hands(display))
+            else:
+                run(pyatspi, program)
             if kubalia.poll() is not None:
                 raise Failure(f"Kubalia ended during the test (status {kubalia.returncode})")
-            print("passed: the program was driven and read through AT-SPI")
+            print("passed: the program was driven " + ("with real X input and " if real_x else "")
+                  + "read through AT-SPI")
             return 0
         except Failure as failure:
             print("FAILED: " + str(failure), file=sys.stderr)
+            return 1
+        except Exception as error:  # a window gone under AT-SPI's feet, among others
+            print(f"FAILED: {type(error).__name__}: {error}", file=sys.stderr)
             return 1
         finally:
             # The program first, then the bus (the accessibility bus it

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <map>
 #include <memory>
 
 using namespace kubalia;
@@ -96,6 +97,41 @@ const ThrowButtonCase kThrowButtons[] = {
     {"frmalea100deshisto", "Command2", "cmdRAZ"},
 };
 
+// A study window whose game ends, and the throw button its last throws press.
+struct GameEndCase {
+    const char* window;
+    const char* throwButton;
+};
+
+const GameEndCase kGameEnds[] = {
+    {"frm200des", "Command1"}, {"frm1000des", "Command1"},          {"frm1Mdes", "Command1"},
+    {"frm1Mdesdivers", "Command1"}, {"frmalea100deshisto", "Command3"},
+};
+
+// A study window with R.A.Z.: the button thrown with first, and the throw
+// button the window opens with.
+struct ResetCase {
+    const char* window;
+    const char* throwFirst;
+    const char* opensOn;
+};
+
+const ResetCase kResets[] = {
+    {"frm200des", "Command1", "Command1"},          {"frm1000des", "Command1", "Command1"},
+    {"frm1Mdes", "Command1", "Command1"},           {"frm1Mdesdivers", "Command1", "Command1"},
+    {"frmalea1de", "Command1", "Command1"},         {"frmalea100deshisto", "Command2", "Command1"},
+};
+
+bool usable(const QWidget* w)
+{
+    return w && w->isVisible() && w->isEnabled();
+}
+
+QWidget* keyTarget(QWidget* window)
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget() : window;
+}
+
 } // namespace
 
 class KeyboardTest : public QObject {
@@ -108,26 +144,43 @@ private slots:
     void fullScreenKey_data()
     {
         QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("enter");
+        QTest::addColumn<int>("enterModifiers");
+        QTest::addColumn<int>("leave");
+        const struct {
+            const char* name;
+            Qt::Key enter;
+            Qt::KeyboardModifiers modifiers;
+            Qt::Key leave;
+        } keys[] = {{"F11, F11", Qt::Key_F11, Qt::NoModifier, Qt::Key_F11},
+                    {"F5, Escape", Qt::Key_F5, Qt::NoModifier, Qt::Key_Escape},
+                    {"Shift+F5, Escape", Qt::Key_F5, Qt::ShiftModifier, Qt::Key_Escape}};
         for (const QString& name : Navigator::instance().windowNames())
-            QTest::addRow("%s", qPrintable(name)) << name;
+            for (const auto& k : keys)
+                QTest::addRow("%s %s", qPrintable(name), k.name)
+                    << name << int(k.enter) << int(k.modifiers) << int(k.leave);
     }
 
-    // F11 shows the window full screen and back, and changes nothing else.
+    // F11, or a remote's F5 and Escape, show the window full screen and back,
+    // and change nothing else.
     void fullScreenKey()
     {
         QFETCH(QString, window);
+        QFETCH(int, enter);
+        QFETCH(int, enterModifiers);
+        QFETCH(int, leave);
         QPointer<Form> form = openWindow(window);
         QVERIFY(form);
         const bool maximised = form->isMaximized();
         const QStringList before = visibleState(form);
         const Module1 shared = module1();
 
-        QTest::keyClick(form, Qt::Key_F11);
+        QTest::keyClick(form, Qt::Key(enter), Qt::KeyboardModifiers(enterModifiers));
         QTRY_VERIFY(form->isFullScreen());
         QCOMPARE(form->windowHandle()->visibility(), QWindow::FullScreen);
         QCOMPARE(visibleState(form), before);
 
-        QTest::keyClick(form, Qt::Key_F11);
+        QTest::keyClick(form, Qt::Key(leave));
         QTRY_VERIFY(!form->isFullScreen());
         QCOMPARE(form->isMaximized(), maximised);
         QCOMPARE(visibleState(form), before);
@@ -205,13 +258,14 @@ private slots:
 
     // The throw button keeps the focus through its throw, however pressed:
     // the next Space (a presenter remote's button) throws again, never resets.
+    // A remote's "next" (PageDown, Right, Down) presses the button used last.
     void throwButtonKeepsTheFocus_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("press");
         for (int i = 0; i < static_cast<int>(std::size(kThrowButtons)); ++i) {
             const ThrowButtonCase& c = kThrowButtons[i];
-            for (const char* press : {"click", "Space", "Return", "Enter"})
+            for (const char* press : {"click", "Space", "Return", "Enter", "PageDown", "Right", "Down"})
                 QTest::addRow("%s %s, %s", c.window, c.throwButton, press) << i << QString::fromLatin1(press);
         }
     }
@@ -231,23 +285,108 @@ private slots:
             resets = std::make_unique<QSignalSpy>(form->findChild<QPushButton*>(QString::fromLatin1(c.resetButton)),
                                                   &QPushButton::clicked);
 
+        const std::map<QString, Qt::Key> keys = {
+            {QStringLiteral("Space"), Qt::Key_Space},       {QStringLiteral("Return"), Qt::Key_Return},
+            {QStringLiteral("Enter"), Qt::Key_Enter},       {QStringLiteral("PageDown"), Qt::Key_PageDown},
+            {QStringLiteral("Right"), Qt::Key_Right},       {QStringLiteral("Down"), Qt::Key_Down}};
+        const bool remote = press == QLatin1String("PageDown") || press == QLatin1String("Right")
+            || press == QLatin1String("Down");
         if (press == QLatin1String("click")) {
             QTest::mouseClick(throwButton, Qt::LeftButton);
         } else {
             throwButton->setFocus();
-            const Qt::Key key = press == QLatin1String("Space")    ? Qt::Key_Space
-                                : press == QLatin1String("Return") ? Qt::Key_Return
-                                                                   : Qt::Key_Enter;
+            // The remote presses the button used last, this one once clicked,
+            // even from R.A.Z.
+            if (remote) {
+                QTest::mouseClick(throwButton, Qt::LeftButton);
+                if (c.resetButton)
+                    form->findChild<QPushButton*>(QString::fromLatin1(c.resetButton))->setFocus();
+            }
+            const Qt::Key key = keys.at(press);
             for (int i = 0; i < 2; ++i) {
                 QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.data(), key);
                 QCOMPARE(focusName(), throwButton->objectName());
             }
         }
         QCOMPARE(focusName(), throwButton->objectName());
-        QCOMPARE(throws.count(), press == QLatin1String("click") ? 1 : 2);
+        QCOMPARE(throws.count(), press == QLatin1String("click") ? 1 : remote ? 3 : 2);
         if (resets)
             QCOMPARE(resets->count(), 0);
         QVERIFY(closer.closed().isEmpty());
+    }
+
+    void finishedGameKeepsItsResult_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < static_cast<int>(std::size(kGameEnds)); ++i)
+            QTest::addRow("%s", kGameEnds[i].window) << i;
+    }
+
+    // Return, Return ... to the end of the game: then the focus is on no
+    // button, and Space, Return, Enter and the remote's keys change nothing
+    // (no reset, no confirmation); Tab still reaches R.A.Z.
+    void finishedGameKeepsItsResult()
+    {
+        QFETCH(int, index);
+        const GameEndCase& c = kGameEnds[index];
+        ModalCloser closer;
+        QPointer<Form> form = openWindow(QString::fromLatin1(c.window));
+        QVERIFY(form);
+        auto* throwButton = form->findChild<QPushButton*>(QString::fromLatin1(c.throwButton));
+        throwButton->setFocus();
+        for (int i = 0; i < 500 && usable(throwButton); ++i)
+            QTest::keyClick(keyTarget(form), Qt::Key_Return);
+        QVERIFY(!usable(throwButton));
+        QCOMPARE(QApplication::focusWidget(), &form->canvas());
+
+        const QStringList seen = visibleState(form);
+        const int throws = module1().NbLancer;
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_PageDown, Qt::Key_Right,
+                                  Qt::Key_Down, Qt::Key_Left, Qt::Key_Up})
+            QTest::keyClick(keyTarget(form), key);
+        QCOMPARE(module1().NbLancer, throws);
+        QCOMPARE(visibleState(form), seen);
+        QVERIFY(closer.closed().isEmpty());
+
+        QStringList reached;
+        for (int i = 0; i < 10 && focusName() != QLatin1String("cmdRAZ"); ++i) {
+            QTest::keyClick(keyTarget(form), Qt::Key_Tab);
+            reached << focusName();
+        }
+        QVERIFY2(focusName() == QLatin1String("cmdRAZ"), qPrintable(reached.join(u',')));
+    }
+
+    void resetPutsTheFocusOnTheThrowButton_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < static_cast<int>(std::size(kResets)); ++i)
+            QTest::addRow("%s", kResets[i].window) << i;
+    }
+
+    // After R.A.Z. (in the million-dice window, after "non" too) the focus
+    // is on the throw button, as when the window opens: the next Space throws.
+    void resetPutsTheFocusOnTheThrowButton()
+    {
+        QFETCH(int, index);
+        const ResetCase& c = kResets[index];
+        ModalCloser closer; // answers "non" to "R.A.Z ?"
+        QPointer<Form> form = openWindow(QString::fromLatin1(c.window));
+        QVERIFY(form);
+        QCOMPARE(focusName(), QString::fromLatin1(c.opensOn));
+        QTest::mouseClick(form->findChild<QPushButton*>(QString::fromLatin1(c.throwFirst)), Qt::LeftButton);
+        auto* reset = form->findChild<QPushButton*>(QStringLiteral("cmdRAZ"));
+        QTRY_VERIFY(usable(reset)); // the one die rolls first
+        QTest::mouseClick(reset, Qt::LeftButton);
+        // The sixes chart opens afresh in a new window. The window's own focus
+        // is read: the offscreen platform may not give it back the activation
+        // a closing dialog takes away.
+        QTRY_VERIFY(Navigator::instance().current());
+        Form* now = Navigator::instance().current();
+        const auto windowFocus = [now] { return now->focusWidget() ? now->focusWidget()->objectName() : QString(); };
+        QTRY_COMPARE(windowFocus(), QString::fromLatin1(c.opensOn));
+        const int before = module1().NbLancer;
+        QTest::keyClick(now->focusWidget(), Qt::Key_Space);
+        QTRY_VERIFY(module1().NbLancer > before);
     }
 
     void tabOrder_data()

@@ -19,7 +19,9 @@ using Kind = UserAction::Kind;
 
 // From a tiny window to one far larger than the screen.
 constexpr std::array kSizes = {"1x1", "60x40", "200x150", "640x480", "800x600", "1280x800", "1920x1080", "4000x3000"};
-constexpr std::array kKeys = {"Space", "Enter", "Return", "Escape", "Tab", "Backtab", "F11"};
+// With the keys of a presenter remote: next, previous, start and stop the show.
+constexpr std::array kKeys = {"Space", "Enter",  "Return", "Escape", "Tab", "Backtab", "F11",
+                              "PageDown", "PageUp", "Right", "Left", "Down", "Up", "F5"};
 
 template <typename T>
 const T& anyOf(std::mt19937_64& choices, const QList<T>& list)

@@ -17,7 +17,7 @@ struct UserAction {
         Menu,       // a menu entry chosen with the mouse
         Accel,      // a menu entry chosen with its access keys (Alt+menu letter, entry letter)
         Shortcut,   // a key sequence such as Ctrl+S
-        Key,        // Enter, Return, Space, Escape, Tab, Backtab or F11 on the focused control
+        Key,        // Enter, Return, Space, Escape, Tab, Backtab, F11 or a remote's key on the focused control
         Close,      // the close button of the window's title bar
         CloseUnder, // the close button of the main window while a dialog is shown over it
         Tick,       // ticks of the window's running timers

@@ -66,7 +66,10 @@ std::optional<Qt::Key> keyNamed(const QString& name)
         {QStringLiteral("Space"), Qt::Key_Space},   {QStringLiteral("Enter"), Qt::Key_Enter},
         {QStringLiteral("Return"), Qt::Key_Return}, {QStringLiteral("Escape"), Qt::Key_Escape},
         {QStringLiteral("Tab"), Qt::Key_Tab},       {QStringLiteral("Backtab"), Qt::Key_Backtab},
-        {QStringLiteral("F11"), Qt::Key_F11},
+        {QStringLiteral("F11"), Qt::Key_F11},       {QStringLiteral("F5"), Qt::Key_F5},
+        {QStringLiteral("PageDown"), Qt::Key_PageDown}, {QStringLiteral("PageUp"), Qt::Key_PageUp},
+        {QStringLiteral("Right"), Qt::Key_Right},   {QStringLiteral("Left"), Qt::Key_Left},
+        {QStringLiteral("Down"), Qt::Key_Down},     {QStringLiteral("Up"), Qt::Key_Up},
     };
     const auto found = keys.constFind(name);
     if (found == keys.constEnd())

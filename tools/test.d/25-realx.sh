@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program on a virtual X screen with a window manager (openbox),
+# driven by real key presses and mouse clicks (xdotool) as a teacher's hands
+# and a presenter remote drive it, so that the focus moves as on a desktop:
+# each of the seven study windows gets the remote's keys, full screen and
+# back, a whole game to its end, Space, Return and 300 Returns past the end,
+# R.A.Z. and a throw after it; the counters are read through AT-SPI after
+# each step. About two minutes on two cores, most of it the one-die rolls.
+# Arguments: <root> <test build folder>.
+set -euo pipefail
+root=$1
+build=$2
+source "$(dirname "$0")/stage.bash"
+# Debian's pyatspi belongs to the system Python.
+require realx.txt Xvfb openbox xdotool dbus-daemon /usr/bin/python3
+/usr/bin/python3 -c 'import pyatspi' 2> /dev/null || fail "pyatspi is missing (tools/packages.d/realx.txt)"
+program="$build/app/kubalia"
+[ -x "$program" ] || fail "$program is not built"
+started=$(date +%s)
+/usr/bin/python3 "$root/tests/accessibility/drive_through_atspi.py" --real-x "$program" \
+    || fail "the real program failed under real X input"
+echo "realx: $(($(date +%s) - started)) s"

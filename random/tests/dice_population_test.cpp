@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -42,25 +43,38 @@ struct Population {
 // turn ("mixed" changes path at every throw, so a list of dice built by one
 // path is thrown by another). The reference draws on the portable path.
 struct PathPlan {
-    const char* name;
+    std::string name;
     std::vector<SimdPath> paths;
 };
 
 void PrintTo(const PathPlan& plan, std::ostream* os) { *os << plan.name; }
 void PrintTo(const Population& p, std::ostream* os) { *os << p.count << " dice of " << p.faces << " faces"; }
 
-const PathPlan kPlans[] = {
-    {"portable", {SimdPath::Portable}},
-    {"avx2", {SimdPath::Avx2}},
-    {"avx512", {SimdPath::Avx512}},
-    {"mixed", {SimdPath::Avx512, SimdPath::Portable, SimdPath::Avx2}},
-};
+// Only the paths this processor has: a plan it cannot run is not made, so
+// that no case skips. "mixed" goes through all of them, the widest first.
+std::vector<PathPlan> plansOfThisProcessor()
+{
+    std::vector<PathPlan> plans;
+    std::vector<SimdPath> mixed;
+    for (SimdPath path : kubalia::allSimdPaths()) {
+        if (!kubalia::simdPathSupported(path))
+            continue;
+        std::string name = kubalia::simdPathName(path);
+        name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        plans.push_back({name, {path}});
+        mixed.insert(mixed.begin(), path);
+    }
+    if (mixed.size() > 1)
+        plans.push_back({"mixed", mixed});
+    return plans;
+}
 
 std::string caseName(const testing::TestParamInfo<std::tuple<PathPlan, Population>>& info)
 {
     const PathPlan& plan = std::get<0>(info.param);
     const Population& population = std::get<1>(info.param);
-    return std::string(plan.name) + "_" + std::to_string(population.count) + "_d" + std::to_string(population.faces);
+    return plan.name + "_" + std::to_string(population.count) + "_d" + std::to_string(population.faces);
 }
 
 } // namespace
@@ -70,10 +84,6 @@ class DicePopulationTest : public testing::TestWithParam<std::tuple<PathPlan, Po
 TEST_P(DicePopulationTest, WholeGameMatchesTheThrowAsItReads)
 {
     const auto& [plan, population] = GetParam();
-    for (SimdPath path : plan.paths)
-        if (!kubalia::simdPathSupported(path))
-            GTEST_SKIP() << kubalia::simdPathName(path) << " is not available on this processor";
-
     DicePopulation dice(population.count, population.faces);
     // Start off a block boundary of the generator, as a window's earlier draws leave it.
     Random rng(11), reference(11);
@@ -101,7 +111,7 @@ TEST_P(DicePopulationTest, WholeGameMatchesTheThrowAsItReads)
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, DicePopulationTest,
-    testing::Combine(testing::ValuesIn(kPlans),
+    testing::Combine(testing::ValuesIn(plansOfThisProcessor()),
                      testing::Values(Population{37, 10}, Population{200, 6}, Population{1000, 6},
                                      Population{1000, 10}, Population{4099, 6}, Population{1000000, 6},
                                      Population{1000000, 10})),

@@ -13,7 +13,7 @@ tests="$root/build/clang"
 jobs=$(nproc)
 started=$(date +%s)
 source "$root/tools/test.d/stage.bash"
-require quality.txt clang++
+require release-clang.txt clang++
 export QT_QPA_PLATFORM=offscreen
 export CXX=clang++
 
@@ -35,6 +35,6 @@ cmake -S "$root" -B "$tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build "$tests" -j "$jobs"
 built=$(date +%s)
 status=0
-ctest --test-dir "$tests" -j "$jobs" --output-on-failure -LE exerciser || status=$?
+run_every_test "$tests" -LE exerciser || status=$?
 echo "30-release-clang: release build $((released - started)) s, test build $((built - released)) s, tests $(($(date +%s) - built)) s"
 exit "$status"

@@ -5,6 +5,51 @@ if(BUILD_TESTING)
     find_package(GTest REQUIRED)
 endif()
 
+# A test that skips itself has not run, and must not pass for one: CTest
+# shows it as skipped, and the CI stages' run_every_test fails on it.
+# GoogleTest prints "[  SKIPPED ]", QtTest "SKIP   :", and a script exits
+# with 77. Every test of a folder gets this at the end of that folder, so
+# that tests added with a bare add_test are watched too.
+set(KUBALIA_SKIP_PATTERNS "\\[  SKIPPED \\];SKIP   : ")
+
+function(kubalia_mark_skips_in_this_folder)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    if(tests)
+        set_tests_properties(${tests} PROPERTIES
+            SKIP_REGULAR_EXPRESSION "${KUBALIA_SKIP_PATTERNS}" SKIP_RETURN_CODE 77)
+    endif()
+endfunction()
+
+# kubalia_watch_skips(): marks every test of the calling folder, once it is
+# read to its end. The two helpers below call it; a folder that registers
+# tests only with add_test calls it itself.
+function(kubalia_watch_skips)
+    get_property(watched DIRECTORY PROPERTY KUBALIA_SKIPS_WATCHED)
+    if(NOT watched)
+        set_property(DIRECTORY PROPERTY KUBALIA_SKIPS_WATCHED TRUE)
+        cmake_language(DEFER CALL kubalia_mark_skips_in_this_folder)
+    endif()
+endfunction()
+
+# Once every folder is read: a folder with tests that nobody watches would let
+# a skip pass unseen, so the configuration stops there.
+function(kubalia_check_skips_watched directory)
+    get_property(tests DIRECTORY ${directory} PROPERTY TESTS)
+    get_property(watched DIRECTORY ${directory} PROPERTY KUBALIA_SKIPS_WATCHED)
+    if(tests AND NOT watched)
+        message(FATAL_ERROR "The tests of ${directory} (${tests}) are not watched for skips: "
+                            "register them with kubalia_add_gtest or kubalia_add_qtest, or call kubalia_watch_skips().")
+    endif()
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        kubalia_check_skips_watched(${subdirectory})
+    endforeach()
+endfunction()
+if(BUILD_TESTING)
+    cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR}
+                   CALL kubalia_check_skips_watched ${PROJECT_SOURCE_DIR})
+endif()
+
 # kubalia_add_gtest(name source... LIBS lib...): a GoogleTest unit without a window.
 function(kubalia_add_gtest name)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
@@ -15,6 +60,7 @@ function(kubalia_add_gtest name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     add_test(NAME ${name} COMMAND ${name})
+    kubalia_watch_skips()
 endfunction()
 
 # kubalia_add_qtest(name source... LIBS lib...): a QtTest unit that drives real
@@ -27,6 +73,7 @@ function(kubalia_add_qtest name)
     add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
+    kubalia_watch_skips()
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
         LABELS gui)

@@ -91,14 +91,16 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QStringList registered(const QStringList& names, bool dialogs)
+// The names the program does not register: each one is a window or dialog
+// that this test would silently leave out.
+QStringList unregistered(const QStringList& names, bool dialogs)
 {
-    QStringList found;
+    QStringList missing;
     for (const QString& name : names) {
-        if (dialogs ? Navigator::instance().hasDialog(name) : Navigator::instance().hasWindow(name))
-            found << name;
+        if (!(dialogs ? Navigator::instance().hasDialog(name) : Navigator::instance().hasWindow(name)))
+            missing << name;
     }
-    return found;
+    return missing;
 }
 
 // Each switch loads a window and throws once where it can, as a user would.
@@ -172,15 +174,13 @@ private slots:
     {
         QFETCH(bool, dialogs);
         const QStringList names = dialogs
-            ? registered({QStringLiteral("frmIntroduction"), QStringLiteral("frmApropos"), QStringLiteral("frmAide"),
-                          QStringLiteral("frmAidealea"), QStringLiteral("frmAideDiversDes"), QStringLiteral("frmConfirm")},
-                         true)
-            : registered({QStringLiteral("frmDepart"), QStringLiteral("frmalea1de"), QStringLiteral("frmalea100des"),
+            ? QStringList{QStringLiteral("frmIntroduction"), QStringLiteral("frmApropos"), QStringLiteral("frmAide"),
+                          QStringLiteral("frmAidealea"), QStringLiteral("frmAideDiversDes"), QStringLiteral("frmConfirm")}
+            : QStringList{QStringLiteral("frmDepart"), QStringLiteral("frmalea1de"), QStringLiteral("frmalea100des"),
                           QStringLiteral("frmalea100deshisto"), QStringLiteral("frm200des"), QStringLiteral("frm1000des"),
-                          QStringLiteral("frm1Mdes"), QStringLiteral("frm1Mdesdivers")},
-                         false);
-        if (names.isEmpty())
-            QSKIP("none registered");
+                          QStringLiteral("frm1Mdes"), QStringLiteral("frm1Mdesdivers")};
+        const QStringList missing = unregistered(names, dialogs);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not registered: ") + missing.join(QStringLiteral(", "))));
         int dialogsShown = 0;
         const auto round = [&names, &dialogsShown, dialogs](qsizetype i) {
             const QString& name = names[i % names.size()];

@@ -9,6 +9,7 @@ build="$root/build/asan"
 suppressions="$root/tools/sanitizers"
 jobs=$(nproc)
 started=$(date +%s)
+source "$root/tools/test.d/stage.bash"
 
 export QT_QPA_PLATFORM=offscreen
 # Stop at the first fault; check leaks at every exit; only what Qt and the
@@ -24,6 +25,6 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUBALIA_SANITIZ
 cmake --build "$build" -j "$jobs"
 built=$(date +%s)
 status=0
-ctest --test-dir "$build" -j "$jobs" --output-on-failure || status=$?
+run_every_test "$build" || status=$?
 echo "sanitizers: build $((built - started)) s, tests $(($(date +%s) - built)) s"
 exit "$status"

@@ -6,11 +6,14 @@
 # a test fails only below p = 10^-6 (dieharder's FAILED), WEAK is reported.
 # Arguments: <root> <test build folder>.
 set -euo pipefail
+root=$1
 build=$2
 stream="$build/tools/rng-stream/kubalia-rng-stream"
-source "$(dirname "$0")/stage.bash"
-require quality.txt dieharder
+source "$root/tools/test.d/stage.bash"
+require dieharder.txt dieharder
 started=$(date +%s)
+# Built by the main stage already; run alone, this stage builds it.
+main_build "$root" "$build" kubalia-rng-stream > /dev/null
 failed=0
 
 # run <label> <stream options> -- <dieharder test numbers>

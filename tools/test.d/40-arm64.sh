@@ -13,7 +13,7 @@ build="$root/build/arm64"
 jobs=$(nproc)
 started=$(date +%s)
 source "$root/tools/test.d/stage.bash"
-require arm64.txt aarch64-linux-gnu-g++ qemu-aarch64
+require arm64.txt aarch64-linux-gnu-g++ qemu-aarch64 file
 [ -d /usr/lib/aarch64-linux-gnu/cmake/Qt6Widgets ] || fail "the arm64 Qt is missing (tools/packages.d/arm64.txt)"
 export QT_QPA_PLATFORM=offscreen
 # On a crash QtTest forks and attaches gdb to the crashed process: under qemu

@@ -11,7 +11,11 @@ app_id=org.kubalia.Kubalia
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/kubalia-packaging.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 source "$root/tools/test.d/stage.bash"
+require packaging.txt desktop-file-validate appstreamcli file
 
+# Built by the main stage already; run alone, this stage builds it (cpack
+# would build every target of the folder anyway).
+main_build "$root" "$build" > /dev/null
 prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" > "$scratch/install.log"
 

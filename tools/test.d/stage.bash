@@ -21,16 +21,32 @@ require() {
     done
 }
 
-# run_every_test BUILD [CTEST OPTION...]: runs the build's tests and shows
-# their log; a test that CTest could not run, or that skipped itself, is a
-# failure too, so that nothing passes here without having run.
+# main_build ROOT BUILD [TARGET...]: the test build (RelWithDebInfo, tests
+# on), configured if it is not yet and brought up to date, all of it or the
+# targets named. The main stage builds it all; a stage run alone that needs
+# a part of it (dieharder's stream tool, the packaged program) builds that.
+main_build() {
+    local root=$1 build=$2 targets=()
+    shift 2
+    for target; do targets+=(--target "$target"); done
+    [ -f "$build/CMakeCache.txt" ] ||
+        cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+    cmake --build "$build" -j "$(nproc)" "${targets[@]}"
+}
+
+# run_every_test BUILD [CTEST OPTION...]: runs the build's tests, showing
+# their log as it comes (kept in BUILD/ctest.log); a test that CTest could
+# not run, or that skipped itself, is a failure too, so that nothing passes
+# here without having run.
 run_every_test() {
-    local build=$1 status=0
+    local build=$1 status
     shift
-    ctest --test-dir "$build" -j "$(nproc)" --output-on-failure "$@" > "$build/ctest.log" 2>&1 || status=$?
-    cat "$build/ctest.log"
+    # CTest's own status goes through a file: the pipe's is tee's.
+    { ctest --test-dir "$build" -j "$(nproc)" --output-on-failure "$@" 2>&1; echo $? > "$build/ctest.status"; } |
+        tee "$build/ctest.log"
+    status=$(cat "$build/ctest.status")
     if grep -qE '\*\*\*Not Run|\*\*\*Skipped' "$build/ctest.log"; then
-        echo "$stage: some tests did not run" >&2
+        echo "$stage: some tests did not run (skipped or not run above): a skip is a failure" >&2
         status=1
     fi
     return "$status"

@@ -13,7 +13,7 @@ root=$(cd "$here/../.." && pwd)
 prefix=${1:-/opt/qt6-mingw-static}
 tarball=${2:-}
 work=${WORK:-/tmp/qt6-mingw-work}
-"$root/tools/install-dependencies"
+"$root/tools/install-dependencies" base windows
 # Only for building Qt: Wine's Wintab header (below) and the source tools.
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
     libwine-dev qt6-base-dev-tools mingw-w64-tools dpkg-dev > /dev/null

@@ -16,6 +16,8 @@ source "$(dirname "$0")/stage.bash"
 require realx.txt Xvfb openbox xdotool dbus-daemon /usr/bin/python3
 /usr/bin/python3 -c 'import pyatspi' 2> /dev/null || fail "pyatspi is missing (tools/packages.d/realx.txt)"
 program="$build/app/kubalia"
+# Built by the main stage already; run alone, this stage builds it.
+main_build "$root" "$build" kubalia > /dev/null
 [ -x "$program" ] || fail "$program is not built"
 started=$(date +%s)
 /usr/bin/python3 "$root/tests/accessibility/drive_through_atspi.py" --real-x "$program" \

@@ -161,11 +161,14 @@ void frm1Mdes::askReset()
     // "oui" starts a fresh game in this very window, which keeps its place and
     // its state (maximised, full screen): closing it and opening another would
     // show the desktop for a frame and drop full screen.
-    if (Navigator::instance().showDialog(QStringLiteral("frmConfirm"), this) != QDialog::Accepted)
-        return;
-    reset();
-    // The focus goes where a window opened afresh puts it, not back to "R.A.Z.".
-    throwButton_->setFocus(Qt::OtherFocusReason);
+    // The dialog is a child of this window: the answer cannot outlive it.
+    Navigator::instance().showDialog(QStringLiteral("frmConfirm"), this, [this](int answer) {
+        if (answer != QDialog::Accepted)
+            return;
+        reset();
+        // The focus goes where a window opened afresh puts it, not back to "R.A.Z.".
+        throwButton_->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 } // namespace kubalia

@@ -50,6 +50,11 @@ function(kubalia_add_gtest name)
     endif()
     add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
+    if(EMSCRIPTEN)
+        # Compiled as the page is; only binaryen's whole-module size passes,
+        # minutes per test on two cores and useless to a test, are left out.
+        target_link_options(${name} PRIVATE -O1)
+    endif()
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     add_test(NAME ${name} COMMAND ${name})
 endfunction()

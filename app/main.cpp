@@ -6,6 +6,12 @@
 
 #include <QApplication>
 
+#ifdef Q_OS_WASM
+#include "web_shown.h"
+
+#include <emscripten.h>
+#endif
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -16,6 +22,17 @@ int main(int argc, char* argv[])
     kubalia::sharedRandom().reseedFromClock();
 
     auto& navigator = kubalia::Navigator::instance();
+#ifdef Q_OS_WASM
+    // A page cannot close its tab: at the end the page shows that Kubalia has
+    // closed and offers to start again, instead of the last picture frozen.
+    QObject::connect(&navigator, &kubalia::Navigator::programEnded, &app, [] {
+        EM_ASM({
+            if (typeof window.kubaliaEnded === "function")
+                window.kubaliaEnded();
+        });
+    });
+    kubalia::startWebShown(&app);
+#endif
     kubalia::registerAllWindows(navigator);
     navigator.switchTo(QStringLiteral("frmDepart"));
     return QApplication::exec();

@@ -162,13 +162,16 @@ void frm1Mdes::askReset()
     // "oui" starts a fresh game in this very window, which keeps its place and
     // its state (maximised, full screen): closing it and opening another would
     // show the desktop for a frame and drop full screen.
-    if (Navigator::instance().showDialog(QStringLiteral("frmConfirm"), this) == QDialog::Accepted) {
-        reset(); // the focus goes where a window opened afresh puts it
-        return;
-    }
-    // "non" changes nothing, but the focus does not stay on "R.A.Z.": two
-    // stray presses of a remote (Space, then Space on "oui") would wipe the game.
-    focusRemoteButton();
+    // The dialog is a child of this window: the answer cannot outlive it.
+    Navigator::instance().showDialog(QStringLiteral("frmConfirm"), this, [this](int answer) {
+        if (answer == QDialog::Accepted) {
+            reset(); // the focus goes where a window opened afresh puts it
+            return;
+        }
+        // "non" changes nothing, but the focus does not stay on "R.A.Z.": two
+        // stray presses of a remote (Space, then Space on "oui") would wipe the game.
+        focusRemoteButton();
+    });
 }
 
 } // namespace kubalia

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fonts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QFontDatabase>
@@ -91,6 +92,15 @@ QFont makeFont(const FontSpec& spec, int pixelSize)
 
 void registerFonts()
 {
+    // A browser page has no system fonts: that build carries the stand-ins
+    // (and Wine's Tahoma) as resources under :/fonts, found here whatever
+    // their names.
+    const QDir carried(QStringLiteral(":/fonts"));
+    for (const QString& file : carried.entryList(QDir::Files)) {
+        const int id = QFontDatabase::addApplicationFont(carried.filePath(file));
+        if (QFontDatabase::applicationFontFamilies(id).contains(QLatin1String("Tahoma")))
+            tahomaFamily() = QStringLiteral("Tahoma");
+    }
     // Windows has its own Tahoma; this is Wine's copy for the other systems.
     if (kSystemFontsFirst)
         return;

@@ -68,17 +68,22 @@ Form* Navigator::switchTo(const QString& name)
     return target;
 }
 
-int Navigator::showDialog(const QString& name, QWidget* over)
+QDialog* Navigator::showDialog(const QString& name, QWidget* over, std::function<void(int result)> finished)
 {
     const auto factory = dialogs_.constFind(name);
     // One modal dialog at a time, as a user can only reach one.
     if (factory == dialogs_.constEnd() || QApplication::activeModalWidget())
-        return QDialog::Rejected;
-    QPointer<QDialog> dialog = (*factory)(over ? over : current_.data());
+        return nullptr;
+    QDialog* dialog = (*factory)(over ? over : current_.data());
     dialog->setModal(true);
-    const int result = dialog->exec();
-    delete dialog.data();
-    return result;
+    connect(dialog, &QDialog::finished, dialog, [dialog, finished = std::move(finished)](int result) {
+        // Hidden by now; deleted once the handler that closed it has returned.
+        dialog->deleteLater();
+        if (finished)
+            finished(result);
+    });
+    dialog->open();
+    return dialog;
 }
 
 void Navigator::closeCurrent()

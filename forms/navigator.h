@@ -19,8 +19,10 @@ class Form;
 // Opens windows by name, so windows of one subsystem can lead to another's
 // without linking to it. Exactly one main window is open at a time: a window
 // switch closes the current one, loads the target and shows it; dialogs are
-// modal over the current window. The program ends when the user closes the
-// last window.
+// modal over the current window and never block the caller: a web page has
+// no nested event loop to wait in, so every platform takes the one path of
+// open() and a callback. The program ends when the user closes the last
+// window.
 class Navigator : public QObject {
     Q_OBJECT
 public:
@@ -41,9 +43,11 @@ public:
 
     // Window switch: close the current window, load the target, show it.
     Form* switchTo(const QString& name);
-    // Modal dialog over `over` (the current window when null); returns the
-    // dialog's result once it has closed.
-    int showDialog(const QString& name, QWidget* over = nullptr);
+    // Opens a modal dialog over `over` (the current window when null) and
+    // returns at once with it, or with null when none opened (unknown name,
+    // or a dialog already up). `finished` gets the dialog's result once it
+    // has closed; the dialog deletes itself afterwards.
+    QDialog* showDialog(const QString& name, QWidget* over = nullptr, std::function<void(int result)> finished = {});
 
     Form* current() const;
     bool isSwitching() const { return switching_; }

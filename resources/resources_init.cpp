@@ -9,4 +9,8 @@
 void kubaliaInitResources()
 {
     Q_INIT_RESOURCE(kubalia_images);
+#ifdef Q_OS_WASM
+    // The fonts and Qt's French catalogue the browser page carries.
+    Q_INIT_RESOURCE(kubalia_web);
+#endif
 }

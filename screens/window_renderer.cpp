@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -92,7 +93,12 @@ bool WindowRenderer::renderDialog(const QString& name)
         dialog->reject();
     });
     grabber.start();
-    navigator.showDialog(name);
+    // The renderer waits for what a user would look at; the program never does.
+    if (QPointer<QDialog> dialog = navigator.showDialog(name)) {
+        QEventLoop shownAndClosed;
+        QObject::connect(dialog, &QDialog::finished, &shownAndClosed, &QEventLoop::quit);
+        shownAndClosed.exec();
+    }
     if (!saved)
         complain(name + QStringLiteral(" was not shown"));
     return saved;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display_settings_launcher.h"
 
+#include <QtGlobal>
+#if QT_CONFIG(process)
 #include <QProcess>
+#endif
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -24,6 +27,11 @@ Platform currentPlatform()
 
 bool launchDisplaySettings()
 {
+#if !QT_CONFIG(process)
+    // In a browser page no program of the computer can be started: the
+    // window says so instead.
+    return false;
+#else
     const QByteArray desktops = qgetenv("XDG_CURRENT_DESKTOP");
     const auto command = displaySettingsCommand(
         currentPlatform(), std::string_view(desktops.constData(), static_cast<std::size_t>(desktops.size())),
@@ -49,6 +57,7 @@ bool launchDisplaySettings()
     }
 #endif
     return process.startDetached();
+#endif
 }
 
 } // namespace kubalia

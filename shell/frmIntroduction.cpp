@@ -86,12 +86,19 @@ void frmIntroduction::pressPicture()
     // there is none does it say so, rather than do nothing.
     if (openDisplaySettings_())
         return;
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Réglages de l'affichage"),
-                    QStringLiteral("Aucun programme de réglage de l'affichage n'a été trouvé sur cet ordinateur.\n"
-                                   "Réglez l'écran depuis les paramètres du bureau."),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("msgNoDisplaySettings"));
-    box.exec();
+#ifdef Q_OS_WASM
+    const QString text = QStringLiteral("Le navigateur ne peut pas ouvrir les réglages de l'affichage de l'ordinateur.\n"
+                                        "Réglez l'écran depuis les paramètres du système.");
+#else
+    const QString text = QStringLiteral("Aucun programme de réglage de l'affichage n'a été trouvé sur cet ordinateur.\n"
+                                        "Réglez l'écran depuis les paramètres du bureau.");
+#endif
+    // Opened without waiting on it, as every dialog is (a web page cannot).
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Réglages de l'affichage"), text,
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("msgNoDisplaySettings"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void frmIntroduction::showPictureFocus(bool focused)

@@ -47,7 +47,9 @@ struct ReferenceThrow {
 
 bool sameCells(const DicePopulation& dice, const std::vector<std::int16_t>& expected)
 {
-    return std::ranges::equal(dice.cells(), expected);
+    // std::equal: the browser build's standard library has no std::ranges::equal.
+    const auto cells = dice.cells();
+    return std::equal(cells.begin(), cells.end(), expected.begin(), expected.end());
 }
 
 } // namespace

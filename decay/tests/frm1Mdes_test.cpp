@@ -98,23 +98,18 @@ private:
         return seen;
     }
 
-    // Answers the confirmation once it is up: "oui", "non" or the title bar's close button.
+    // Answers the confirmation "R.A.Z." has just put up: "oui", "non" or the
+    // title bar's close button.
     void answerConfirmation(const QString& answer)
     {
-        // A polling timer owned by the test, so nothing outlives the answer.
-        auto* poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [answer, poll] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog || dialog->objectName() != QLatin1String("frmConfirm"))
-                return;
-            poll->stop();
-            poll->deleteLater();
-            if (answer == QLatin1String("close"))
-                dialog->close();
-            else
-                QTest::mouseClick(dialog->findChild<QPushButton*>(answer), Qt::LeftButton);
-        });
-        poll->start(0);
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("frmConfirm"));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        if (answer == QLatin1String("close"))
+            dialog->close();
+        else
+            QTest::mouseClick(dialog->findChild<QPushButton*>(answer), Qt::LeftButton);
     }
 
     void open(std::uint64_t seed)
@@ -253,8 +248,8 @@ private slots:
         QCOMPARE(shared_.NbLancer, 100);
 
         QPointer<frm1Mdes> stopped = window();
-        answerConfirmation(QStringLiteral("cmdOK"));
         QTest::mouseClick(button("cmdRAZ"), Qt::LeftButton);
+        answerConfirmation(QStringLiteral("cmdOK"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(window(), stopped.data()); // the same window, started afresh
         QVERIFY(window()->isMaximized());
@@ -285,9 +280,9 @@ private slots:
         const QRect place = window()->geometry();
         QSignalSpy switched(&nav(), &Navigator::switched);
 
-        answerConfirmation(QStringLiteral("cmdOK"));
         button("cmdRAZ")->setFocus();
         QTest::keyClick(button("cmdRAZ"), Qt::Key_Space);
+        answerConfirmation(QStringLiteral("cmdOK"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(window(), before.data());
         QCOMPARE(switched.count(), 0);
@@ -316,8 +311,8 @@ private slots:
             throwOnce();
         frm1Mdes* before = window();
         const QStringList seen = snapshot();
-        answerConfirmation(answer);
         QTest::mouseClick(button("cmdRAZ"), Qt::LeftButton);
+        answerConfirmation(answer);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(window(), before);
         QCOMPARE(snapshot(), seen);

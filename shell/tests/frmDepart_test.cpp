@@ -132,16 +132,15 @@ private slots:
 
     void dialogsNeitherStackNorLoseTheirWindow()
     {
-        int second = -1;
-        Form* switched = nullptr;
-        QTimer::singleShot(0, this, [&] {
-            second = nav().showDialog(QStringLiteral("frmApropos"));
-            switched = nav().switchTo(QStringLiteral("frm200des"));
-            QApplication::activeModalWidget()->close();
-        });
-        nav().showDialog(QStringLiteral("frmApropos"));
-        QCOMPARE(second, int(QDialog::Rejected));
-        QVERIFY(!switched);
+        QDialog* first = nav().showDialog(QStringLiteral("frmApropos"));
+        QVERIFY(first);
+        bool secondAnswered = false;
+        QVERIFY(!nav().showDialog(QStringLiteral("frmApropos"), nullptr, [&](int) { secondAnswered = true; }));
+        QVERIFY(!nav().switchTo(QStringLiteral("frm200des")));
+        QCOMPARE(QApplication::activeModalWidget(), first);
+        first->close();
+        QVERIFY(!secondAnswered);
+        QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(nav().current()->objectName(), QStringLiteral("frmDepart"));
     }
 

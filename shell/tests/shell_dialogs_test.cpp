@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -90,6 +91,14 @@ DialogFactory factoryFor(const QString& name)
     return [] { return new frmAideDiversDes; };
 }
 
+// What the message says when the picture can open nothing; a browser opens no
+// settings program of the computer at all.
+#ifdef Q_OS_WASM
+const QString kNoDisplaySettings = QStringLiteral("Le navigateur ne peut pas ouvrir");
+#else
+const QString kNoDisplaySettings = QStringLiteral("Aucun programme de réglage de l'affichage");
+#endif
+
 QPoint screenCentre()
 {
     return QGuiApplication::primaryScreen()->availableGeometry().center();
@@ -105,35 +114,39 @@ private:
     Form* start() { return nav().current(); }
 
     // Opens `name` as the program does, modal over the start window; `during`
-    // runs while it is open, then "OK" closes it. Returns the dialog's result.
-    int openOverStart(const QString& name, const std::function<void(QDialog*)>& during)
+    // runs while it is open, then "OK" closes it. The opening returns at once,
+    // the dialog still up.
+    void openOverStart(const QString& name, const std::function<void(QDialog*)>& during)
     {
-        bool closed = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog && dialog->objectName() == name) {
-                during(dialog);
-                if (dialog->isVisible())
-                    QTest::mouseClick(okButton(dialog), Qt::LeftButton);
-            }
-            // Never leave a dialog open: that would hang the test.
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* other = qobject_cast<QDialog*>(w); other && other->isVisible())
-                    other->reject();
-            closed = true;
-        });
         // The start window's own buttons open its two dialogs.
         const char* button = name == QLatin1String("frmIntroduction") ? "cmdinfo"
                              : name == QLatin1String("frmApropos")    ? "cmdApropos"
                                                                       : nullptr;
         int result = -1;
-        if (button) {
+        if (button)
             QTest::mouseClick(start()->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
-        } else {
-            result = nav().showDialog(name, start());
+        else
+            nav().showDialog(name, start(), [&result](int r) { result = r; });
+        QPointer<QDialog> dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        const bool opened = dialog && dialog->objectName() == name && dialog->isVisible();
+        if (opened) {
+            [&] { QVERIFY(QTest::qWaitForWindowExposed(dialog)); }();
+            during(dialog);
+            if (dialog && dialog->isVisible())
+                QTest::mouseClick(okButton(dialog), Qt::LeftButton);
         }
-        [&] { QVERIFY(closed); }();
-        return result;
+        // Never leave a dialog open for the next test.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* other = qobject_cast<QDialog*>(w); other && other->isVisible())
+                other->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        [&] {
+            QVERIFY2(opened, qPrintable(name + QStringLiteral(" did not open")));
+            // Closed by "OK", and gone: nothing piles up dialog after dialog.
+            QVERIFY(!dialog);
+            if (!button)
+                QCOMPARE(result, int(QDialog::Accepted));
+        }();
     }
 
     void addDialogRows()
@@ -446,21 +459,15 @@ private slots:
         dialog.setModal(true);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QString title;
-        QString text;
-        QWidget* over = nullptr;
-        QTimer::singleShot(0, this, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                title = box->windowTitle();
-                text = box->text();
-                over = box->parentWidget();
-                box->accept();
-            }
-        });
         QTest::mouseClick(dialog.findChild<QLabel*>(QStringLiteral("Picture1")), Qt::LeftButton);
-        QCOMPARE(title, QStringLiteral("Réglages de l'affichage"));
-        QVERIFY2(text.startsWith(QStringLiteral("Aucun programme de réglage de l'affichage")), qPrintable(text));
-        QCOMPARE(over, &dialog);
+        QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Réglages de l'affichage"));
+        QVERIFY2(box->text().startsWith(kNoDisplaySettings), qPrintable(box->text()));
+        QCOMPARE(box->parentWidget(), &dialog);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!box);
         QVERIFY(dialog.isVisible());
         QCOMPARE(QApplication::activeModalWidget(), &dialog);
         dialog.accept();
@@ -497,15 +504,13 @@ private slots:
     void titleBarCloseEndsEachDialog()
     {
         QFETCH(QString, dialog);
-        bool wasOpen = false;
-        QTimer::singleShot(0, this, [&] {
-            if (QWidget* d = QApplication::activeModalWidget()) {
-                wasOpen = d->objectName() == dialog;
-                d->close();
-            }
-        });
-        nav().showDialog(dialog, start());
-        QVERIFY(wasOpen);
+        int result = -1;
+        QDialog* shown = nav().showDialog(dialog, start(), [&result](int r) { result = r; });
+        QVERIFY(shown);
+        QCOMPARE(QApplication::activeModalWidget(), shown);
+        QCOMPARE(shown->objectName(), dialog);
+        shown->close();
+        QCOMPARE(result, int(QDialog::Rejected));
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(start()->objectName(), QStringLiteral("frmDepart"));
     }

@@ -118,8 +118,8 @@ private slots:
         QVERIFY(openWindow(QStringLiteral("frmDepart")));
         QStringList faults{QStringLiteral("(not shown)")};
         ModalCloser closer([&faults](QDialog& shown) { faults = namesNotMatchingTheScreen(&shown); });
-        Navigator::instance().showDialog(dialog);
-        QCOMPARE(closer.closed(), QStringList{dialog});
+        QVERIFY(Navigator::instance().showDialog(dialog));
+        QTRY_COMPARE(closer.closed(), QStringList{dialog});
         QVERIFY2(faults.isEmpty(), report(dialog, faults));
     }
 };

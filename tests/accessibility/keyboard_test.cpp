@@ -413,8 +413,8 @@ private slots:
                 if (QTest::qWaitForWindowActive(&dialog))
                     reached = tabThrough(&dialog, int(expected.size()));
             });
-            Navigator::instance().showDialog(name);
-            QCOMPARE(closer.closed(), QStringList{name});
+            QVERIFY(Navigator::instance().showDialog(name));
+            QTRY_COMPARE(closer.closed(), QStringList{name});
             QCOMPARE(reached, expected);
             return;
         }

@@ -95,8 +95,8 @@ private slots:
             const auto* canvas = shown.findChild<DesignCanvas*>();
             faults = canvas ? misfits(*canvas) : QStringList{QStringLiteral("(no design canvas)")};
         });
-        Navigator::instance().showDialog(dialog);
-        QCOMPARE(closer.closed(), QStringList{dialog});
+        QVERIFY(Navigator::instance().showDialog(dialog));
+        QTRY_COMPARE(closer.closed(), QStringList{dialog});
         QVERIFY2(faults.isEmpty(), report(dialog, faults));
     }
 };

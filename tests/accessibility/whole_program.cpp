@@ -98,7 +98,7 @@ void addDialogRows()
 ModalCloser::ModalCloser(std::function<void(QDialog&)> inspect)
     : inspect_(std::move(inspect))
 {
-    // Runs inside the dialog's own event loop, once it has started.
+    // Runs once the event loop has shown the dialog.
     timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, &ModalCloser::closeActiveDialog);
     timer_.start();

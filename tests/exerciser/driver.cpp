@@ -51,8 +51,8 @@ void Driver::start()
 
 bool Driver::eventFilter(QObject* watched, QEvent* event)
 {
-    // A dialog shown modal: its exec() has blocked the action that opened it,
-    // so the next action must be queued in the dialog's own event loop.
+    // A dialog shown modal: the next action goes to it, and a roll under way
+    // is noted to check that it goes on under the dialog.
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->isWindow() && widget->isModal()) {

@@ -16,8 +16,8 @@ namespace kubalia::exerciser {
 
 // Runs a sequence of user actions on the real windows, one per turn of the
 // event loop, checking every invariant before each action and after the last.
-// A modal dialog's exec() blocks the action that opened it; the next actions
-// then run inside the dialog's own event loop, as the user's would.
+// A modal dialog opened by an action takes the next actions, as the user's
+// would.
 class Driver : public QObject {
     Q_OBJECT
 public:

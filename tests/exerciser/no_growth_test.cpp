@@ -116,14 +116,10 @@ void switchTo(const QString& name)
 // Returns whether the dialog was shown (and closed).
 bool openAndClose(const QString& name)
 {
-    bool shown = false;
-    QTimer::singleShot(0, qApp, [&shown] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            shown = true;
-            dialog->reject();
-        }
-    });
-    Navigator::instance().showDialog(name);
+    QDialog* dialog = Navigator::instance().showDialog(name);
+    const bool shown = dialog && QApplication::activeModalWidget() == dialog;
+    if (dialog)
+        dialog->reject();
     settle();
     return shown;
 }

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Kubalia in the browser: builds everything for WebAssembly against the
+# static Qt for WebAssembly (tools/wasm/), runs the logic tests under Node
+# through CTest's emulator, builds the page (tools/web), serves it on
+# loopback and drives it in Debian's headless Chromium with real clicks and
+# keys (tests/web/drive.mjs): start window, 200-dice window thrown by mouse
+# and keyboard, million-dice window thrown and reset through its dialog,
+# "FIN" and the closing page. Anything that cannot run fails the stage.
+# Arguments: <root> <test build folder> (the second is not used here).
+set -euo pipefail
+root=$1
+build=$root/build/wasm
+started=$(date +%s)
+source "$root/tools/test.d/stage.bash"
+require web.txt emcc em++ wasm-opt node npm chromium cmake ninja gzip sha256sum python3
+/usr/bin/python3 -c "import fontTools.subset" 2> /dev/null || fail "fontTools is missing (tools/packages.d/web.txt)"
+
+"$root/tools/wasm/configure.sh" "$build" -DBUILD_TESTING=ON > /dev/null
+source "$root/tools/wasm/environment.bash" "$root/build/toolchains"
+cmake --build "$build" -j "$(nproc)"
+built=$(date +%s)
+
+status=0
+run_every_test "$build" || status=$?
+grep -q "tests passed" "$build/ctest.log" || fail "no logic test ran under Node"
+tested=$(date +%s)
+
+"$root/tools/web" --no-serve
+
+# puppeteer-core, at the versions of the lock file; it downloads no browser.
+(cd "$root/tests/web" && npm ci --no-audit --no-fund --ignore-scripts > /dev/null) ||
+    fail "npm could not install tests/web's packages"
+
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+"$root/tools/web" --port "$port" > /dev/null 2>&1 &
+server=$!
+trap 'kill "$server" 2> /dev/null || true' EXIT
+for _ in $(seq 100); do
+    python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2> /dev/null && break
+    sleep 0.2
+done
+shots=$build/screenshots
+rm -rf "$shots" && mkdir -p "$shots"
+node "$root/tests/web/drive.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the page failed in Chromium (see $shots)"
+
+echo "70-web: build $((built - started)) s, tests under Node $((tested - built)) s, page and Chromium $(($(date +%s) - tested)) s"
+exit "$status"

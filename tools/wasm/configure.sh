@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Configures a build folder for WebAssembly: Debian's emscripten behind a
+# stand-in emsdk (environment.bash), the static Qt for WebAssembly
+# (find-qt.sh) through its qt-cmake, the host's Qt tools (moc, rcc) from
+# qt6-base-dev-tools. Further arguments go to cmake.
+# Usage: configure.sh BUILD_FOLDER [CMAKE_ARGUMENTS...]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=$1
+shift
+source "$here/environment.bash" "$root/build/toolchains"
+qt=$("$here/find-qt.sh" "$root/build/toolchains")
+"$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel "$@"

@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 
 #include <vector>
 
@@ -200,16 +199,17 @@ private slots:
         QAction* action = study->findChild<QAction*>(entry);
         QVERIFY(action);
 
+        // A dialog opens without blocking: it is up once the entry returns.
+        action->trigger();
         QString opened;
         QWidget* over = nullptr;
-        QTimer::singleShot(0, this, [&] {
-            if (auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<QDialog*>(top); shown && shown->isVisible()) {
+                QVERIFY2(opened.isEmpty(), "two dialogs are open");
                 opened = shown->objectName();
                 over = shown->parentWidget();
                 shown->close();
             }
-        });
-        action->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (dialog) {
             QCOMPARE(opened, target);

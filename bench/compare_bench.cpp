@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <string>
 
 namespace kubalia::bench {
 namespace {
@@ -54,48 +53,24 @@ private:
     ComparisonGame game_{shared_, rng_};
 };
 
-template <typename Game>
-void play(benchmark::State& state, Game& game, int throwLimit)
-{
-    double thrown = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        game.reset();
-        state.ResumeTiming();
-        for (int t = 0; t < throwLimit && game.inPlay() > 0; ++t) {
-            thrown += game.inPlay();
-            benchmark::DoNotOptimize(game.throwOnce());
-        }
-    }
-    state.counters[kDiceCounter] = benchmark::Counter(thrown, benchmark::Counter::kAvgIterations);
-}
-
 void ours(benchmark::State& state, SimdPath path, int throwLimit)
 {
     OurComparison game(path);
-    play(state, game, throwLimit);
+    play(state, game, throwLimit, [&] { return game.throwOnce(); });
 }
 
 void naive(benchmark::State& state, int throwLimit)
 {
     NaiveComparison game;
-    play(state, game, throwLimit);
+    play(state, game, throwLimit, [&] { return game.throwOnce(); });
 }
 
 } // namespace
 
 void registerCompareBenchmarks()
 {
-    const struct {
-        const char* name;
-        int throwLimit;
-    } cases[] = {{"compare_first_throw", 1}, {"compare_whole_run", ComparisonGame::kThrowLimit}};
-    for (const auto& c : cases) {
-        const std::string prefix = std::string(c.name) + "/";
-        timed(benchmark::RegisterBenchmark((prefix + "naive").c_str(), naive, c.throwLimit));
-        for (SimdPath path : supportedSimdPaths())
-            timed(benchmark::RegisterBenchmark((prefix + simdPathName(path)).c_str(), ours, path, c.throwLimit));
-    }
+    registerCase("compare_first_throw", 1, naive, ours);
+    registerCase("compare_whole_run", ComparisonGame::kThrowLimit, naive, ours);
 }
 
 } // namespace kubalia::bench

@@ -8,31 +8,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 namespace kubalia::bench {
 namespace {
 
 constexpr int kDice = 1000000;
 constexpr int kThrowLimit = 100;
-
-// Throws after a reset (not timed): one, or a whole game. Counts the dice
-// thrown, so the time reads per die.
-template <typename Dice, typename Throw>
-void play(benchmark::State& state, Dice& dice, int throwLimit, Throw throwOnce)
-{
-    double thrown = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        dice.reset();
-        state.ResumeTiming();
-        for (int t = 0; t < throwLimit && dice.inPlay() > 0; ++t) {
-            thrown += dice.inPlay();
-            benchmark::DoNotOptimize(throwOnce());
-        }
-    }
-    state.counters[kDiceCounter] = benchmark::Counter(thrown, benchmark::Counter::kAvgIterations);
-}
 
 void ours(benchmark::State& state, SimdPath path, int throwLimit)
 {
@@ -53,16 +33,8 @@ void naive(benchmark::State& state, int throwLimit)
 
 void registerDecayBenchmarks()
 {
-    const struct {
-        const char* name;
-        int throwLimit;
-    } cases[] = {{"million_first_throw", 1}, {"million_whole_game", kThrowLimit}};
-    for (const auto& c : cases) {
-        const std::string prefix = std::string(c.name) + "/";
-        timed(benchmark::RegisterBenchmark((prefix + "naive").c_str(), naive, c.throwLimit));
-        for (SimdPath path : supportedSimdPaths())
-            timed(benchmark::RegisterBenchmark((prefix + simdPathName(path)).c_str(), ours, path, c.throwLimit));
-    }
+    registerCase("million_first_throw", 1, naive, ours);
+    registerCase("million_whole_game", kThrowLimit, naive, ours);
 }
 
 } // namespace kubalia::bench

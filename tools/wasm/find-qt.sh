@@ -19,26 +19,11 @@ if [ -n "${KUBALIA_QT_WASM:-}" ]; then
     exit 0
 fi
 name=qt6.4.2-wasm32-emscripten3.1.6-static.tar.xz
-candidates=("$root/../shared/toolchains/$name")
-if common=$(git -C "$root" rev-parse --path-format=absolute --git-common-dir 2> /dev/null); then
-    candidates+=("$(dirname "$common")/../shared/toolchains/$name")
-fi
-for tarball in "${candidates[@]}"; do
-    [ -f "$tarball" ] || continue
-    unpacked=$work/qt6-wasm
-    stamp=$work/qt6-wasm.from
-    if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$(stat -c '%s %Y' "$tarball")" ]; then
-        rm -rf "$unpacked" && mkdir -p "$work"
-        tar -C "$work" -xJf "$tarball"
-        stat -c '%s %Y' "$tarball" > "$stamp"
-    fi
-    echo "$unpacked"
-    exit 0
-done
+"$root/tools/unpack-toolchain.sh" "$name" qt6-wasm "$work" && exit 0
 cat >&2 <<MESSAGE
 find-qt.sh : aucun Qt pour WebAssembly (no Qt for WebAssembly).
 Soit mettre la version prête ici (either put the ready build at)
-  ${candidates[0]}
+  $root/../shared/toolchains/$name
 soit en construire une, environ une heure sur deux cœurs (or build one, about an hour), et la nommer :
   sudo tools/wasm/build-qt.sh /opt/qt6-wasm
   export KUBALIA_QT_WASM=/opt/qt6-wasm

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the prefix of the static Qt 6 for Windows to build against, in this
 # order: KUBALIA_QT_WINDOWS if set; the ready build in ../shared/toolchains
-# beside the repository, unpacked once into WORK_FOLDER; else it fails and
+# beside the repository (or beside its main checkout, for a git worktree),
+# unpacked once into WORK_FOLDER; else it fails and
 # says how to build one (tools/windows/build-qt.sh, about an hour).
 # Usage: find-qt.sh WORK_FOLDER
 set -euo pipefail
@@ -15,17 +16,7 @@ if [ -n "${KUBALIA_QT_WINDOWS:-}" ]; then
     exit 0
 fi
 tarball=$root/../shared/toolchains/qt6.4.2-mingw-w64-x86_64-static.tar.xz
-if [ -f "$tarball" ]; then
-    unpacked=$work/qt6-mingw-static
-    stamp=$work/qt6-mingw-static.from
-    if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$(stat -c '%s %Y' "$tarball")" ]; then
-        rm -rf "$unpacked" && mkdir -p "$work"
-        tar -C "$work" -xJf "$tarball"
-        stat -c '%s %Y' "$tarball" > "$stamp"
-    fi
-    echo "$unpacked"
-    exit 0
-fi
+"$root/tools/unpack-toolchain.sh" "$(basename "$tarball")" qt6-mingw-static "$work" && exit 0
 cat >&2 <<MESSAGE
 find-qt.sh: no Qt for Windows. Either put the ready build at
   $tarball

@@ -13,6 +13,14 @@ root=$1
 build=$root/build/wasm
 started=$(date +%s)
 source "$root/tools/test.d/stage.bash"
+# Debian's nodejs comes without npm, which is its own package there; a
+# NodeSource nodejs carries npm and refuses Debian's, so it cannot be listed.
+if ! command -v npm > /dev/null; then
+    as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends npm > /dev/null ||
+        fail "npm is missing and could not be installed (apt-get install npm)"
+fi
 require web.txt emcc em++ wasm-opt node npm chromium cmake ninja gzip sha256sum python3
 /usr/bin/python3 -c "import fontTools.subset" 2> /dev/null || fail "fontTools is missing (tools/packages.d/web.txt)"
 

@@ -17,15 +17,15 @@ T along(T origin, T reference, Fraction at)
 }
 
 template <typename T>
-ChartLayout layOut(const ChartDescription& description, const ChartAnchors& anchors, const Module1& shared)
+ChartLayout layOut(const ChartDescription& description, const ChartAnchors& anchors, const ChartFrame& frame)
 {
-    const T xO = static_cast<T>(shared.xOrigine), yO = static_cast<T>(shared.yOrigine);
-    const T xR = static_cast<T>(shared.xRepere), yR = static_cast<T>(shared.yRepere);
+    const T xO = static_cast<T>(frame.xOrigine), yO = static_cast<T>(frame.yOrigine);
+    const T xR = static_cast<T>(frame.xRepere), yR = static_cast<T>(frame.yRepere);
     auto placeOn = [&](ChartAxis axis, Fraction at) {
         return axis == ChartAxis::Vertical ? along(yO, yR, at) : along(xO, xR, at);
     };
 
-    ChartLayout layout;
+    ChartLayout layout{.frame = frame};
     layout.ticks.reserve(description.ticks.size());
     for (const TickRule& rule : description.ticks) {
         const double at = placeOn(rule.axis, rule.at);
@@ -64,25 +64,19 @@ TwipPoint ChartLayout::label(int label) const
     return {};
 }
 
-void readAnchors(const ChartAnchors& anchors, Module1& shared)
+ChartFrame frameOf(const ChartAnchors& anchors)
 {
-    shared.xOrigine = static_cast<float>(anchors.verticalAxis.x1);
-    shared.yOrigine = static_cast<float>(anchors.horizontalAxis.y1);
-    shared.xRepere = static_cast<float>(anchors.horizontalReference.x1);
-    shared.yRepere = static_cast<float>(anchors.verticalReference.y1);
+    return {.xOrigine = static_cast<float>(anchors.verticalAxis.x1),
+            .yOrigine = static_cast<float>(anchors.horizontalAxis.y1),
+            .xRepere = static_cast<float>(anchors.horizontalReference.x1),
+            .yRepere = static_cast<float>(anchors.verticalReference.y1)};
 }
 
 ChartLayout layOutChart(const ChartDescription& description, const ChartAnchors& anchors)
 {
-    Module1 read;
-    return layOutChart(description, anchors, read);
-}
-
-ChartLayout layOutChart(const ChartDescription& description, const ChartAnchors& anchors, Module1& shared)
-{
-    readAnchors(anchors, shared);
-    return description.arithmetic == ChartArithmetic::Single ? layOut<float>(description, anchors, shared)
-                                                             : layOut<double>(description, anchors, shared);
+    const ChartFrame frame = frameOf(anchors);
+    return description.arithmetic == ChartArithmetic::Single ? layOut<float>(description, anchors, frame)
+                                                             : layOut<double>(description, anchors, frame);
 }
 
 } // namespace kubalia

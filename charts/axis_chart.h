@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "module1.h"
 #include "twips.h"
 
 #include <vector>
@@ -29,6 +28,20 @@ struct ChartAnchors {
     TwipSegment horizontalReference; // Line1(4)
     TwipSegment verticalReference;   // Line1(8)
 };
+
+// A chart's frame: its origin and reference in twips, as read from its anchor
+// lines, in single precision as every window's plotting has always taken
+// them. Each window keeps the frame of its own chart.
+struct ChartFrame {
+    float xOrigine = 0;
+    float yOrigine = 0;
+    float xRepere = 0;
+    float yRepere = 0;
+    friend bool operator==(const ChartFrame&, const ChartFrame&) = default;
+};
+
+// The frame the anchor lines stand for.
+ChartFrame frameOf(const ChartAnchors& anchors);
 
 enum class ChartAxis { Vertical, Horizontal };
 
@@ -76,6 +89,7 @@ struct PlacedLabel {
 };
 
 struct ChartLayout {
+    ChartFrame frame = {};                // what the places were worked out from
     std::vector<PlacedTick> ticks = {};   // in the order of the description's rules
     std::vector<PlacedLabel> labels = {}; // likewise
 
@@ -85,13 +99,8 @@ struct ChartLayout {
     TwipPoint label(int label) const;
 };
 
-// xOrigine, yOrigine, xRepere and yRepere of `shared` from the anchor lines.
-void readAnchors(const ChartAnchors& anchors, Module1& shared);
-
-// Places every tick and label of `description` from the anchors.
+// Places every tick and label of `description` from the anchors' frame,
+// which the layout keeps for the window's plotting.
 ChartLayout layOutChart(const ChartDescription& description, const ChartAnchors& anchors);
-// The same, after reading the anchors into `shared` (xOrigine, yOrigine,
-// xRepere, yRepere), which the window's plotting then works from.
-ChartLayout layOutChart(const ChartDescription& description, const ChartAnchors& anchors, Module1& shared);
 
 } // namespace kubalia

@@ -56,9 +56,9 @@ ChartAnchors AxisChartView::anchors() const
             .verticalReference = toTwips(line(kVerticalReferenceLine)->line())};
 }
 
-ChartLayout AxisChartView::setUp(Module1& shared)
+ChartLayout AxisChartView::setUp()
 {
-    const ChartLayout layout = layOutChart(design_.description, anchors(), shared);
+    const ChartLayout layout = layOutChart(design_.description, anchors());
     place(layout);
     return layout;
 }

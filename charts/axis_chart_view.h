@@ -53,8 +53,9 @@ public:
 
     // The anchor lines where they stand now.
     ChartAnchors anchors() const;
-    // Anchors into `shared`, then every tick and label where the rules put them.
-    ChartLayout setUp(Module1& shared);
+    // Every tick and label where the rules put them; the layout keeps the
+    // frame read from the anchor lines.
+    ChartLayout setUp();
     // Ticks and labels where a layout worked out elsewhere puts them.
     void place(const ChartLayout& layout);
 

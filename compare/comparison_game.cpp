@@ -52,19 +52,19 @@ void ComparisonGame::throwDice()
     throwTenFace();
 }
 
-std::array<TwipSegment, 2> ComparisonGame::sixFaceMarker() const
+std::array<TwipSegment, 2> ComparisonGame::sixFaceMarker(const ChartFrame& frame) const
 {
-    return uprightCross(shared_, shared_.NbLancer, shared_.Nb6, dice_);
+    return uprightCross(frame, shared_.NbLancer, shared_.Nb6, dice_);
 }
 
-std::array<TwipSegment, 2> ComparisonGame::tenFaceMarker() const
+std::array<TwipSegment, 2> ComparisonGame::tenFaceMarker(const ChartFrame& frame) const
 {
-    return diagonalCross(shared_, shared_.NbLancer, shared_.Nb10, dice_);
+    return diagonalCross(frame, shared_.NbLancer, shared_.Nb10, dice_);
 }
 
-std::array<TwipSegment, 2> ComparisonGame::tenFaceStartMarker() const
+std::array<TwipSegment, 2> ComparisonGame::tenFaceStartMarker(const ChartFrame& frame) const
 {
-    return diagonalCrossAt(shared_.xOrigine, shared_.yRepere);
+    return diagonalCrossAt(frame.xOrigine, frame.yRepere);
 }
 
 } // namespace kubalia

@@ -47,11 +47,11 @@ public:
     bool placesMarker() const { return shared_.NbLancer < kMarkerLimit; }
     bool canThrow() const { return shared_.NbLancer < kThrowLimit; }
 
-    // Markers of throw NbLancer, from the shared chart anchors.
-    std::array<TwipSegment, 2> sixFaceMarker() const; // upright cross, R = Nb6
-    std::array<TwipSegment, 2> tenFaceMarker() const; // diagonal cross, R = Nb10
+    // Markers of throw NbLancer on the chart of `frame`.
+    std::array<TwipSegment, 2> sixFaceMarker(const ChartFrame& frame) const; // upright cross, R = Nb6
+    std::array<TwipSegment, 2> tenFaceMarker(const ChartFrame& frame) const; // diagonal cross, R = Nb10
     // The ten-face series' throw-0 cross: (0 throws, every die left).
-    std::array<TwipSegment, 2> tenFaceStartMarker() const;
+    std::array<TwipSegment, 2> tenFaceStartMarker(const ChartFrame& frame) const;
 
 private:
     Module1& shared_;

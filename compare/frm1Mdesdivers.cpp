@@ -116,7 +116,7 @@ frm1Mdesdivers::frm1Mdesdivers(Module1& shared, Random& rng)
     // Both half-lives in a small legend under the chart's top, where the
     // curves have not come down yet: beside the curves, one label met the
     // other curve and the ten-face markers of throws 6 and 7.
-    addDecayContextMenu(*this, *chart_, shared_,
+    addDecayContextMenu(*this, *chart_,
                         [this] { return comparisonTable(game_.sixFaceHistory(), game_.tenFaceHistory()); },
                         {{.faces = 6, .total = game_.dice(), .colour = kMidGreen, .labelAt = QPointF(2700, 960)},
                          {.faces = 10, .total = game_.dice(), .colour = kRed, .labelAt = QPointF(2700, 1260)}});
@@ -139,8 +139,8 @@ void frm1Mdesdivers::reset()
     chart_->markers().hide(2, kMarkerHideLast);
     tenFaceMarkers_->hide(2, kMarkerHideLast);
     throwButton_->setEnabled(true);
-    chart_->setUp(shared_);
-    tenFaceMarkers_->place(0, game_.tenFaceStartMarker());
+    chart_->setUp();
+    tenFaceMarkers_->place(0, game_.tenFaceStartMarker(chart_->frame()));
     startAfresh();
 }
 
@@ -156,12 +156,12 @@ void frm1Mdesdivers::throwDice()
     game_.throwSixFace();
     showSixFaceCounters();
     if (game_.placesMarker())
-        chart_->markers().place(shared_.NbLancer, game_.sixFaceMarker());
+        chart_->markers().place(shared_.NbLancer, game_.sixFaceMarker(chart_->frame()));
 
     game_.throwTenFace();
     showTenFaceCounters();
     if (game_.placesMarker())
-        tenFaceMarkers_->place(shared_.NbLancer, game_.tenFaceMarker());
+        tenFaceMarkers_->place(shared_.NbLancer, game_.tenFaceMarker(chart_->frame()));
 
     throwButton_->setEnabled(game_.canThrow());
 }

@@ -63,7 +63,7 @@ DecayBoardWindow::DecayBoardWindow(const DecayBoardDesign& design, Module1& shar
     connect(c.findChild<QPushButton*>(QStringLiteral("cmdRAZ")), &QPushButton::clicked, this,
             &DecayBoardWindow::reset);
     addMenus(*this, design.menus);
-    addDecayContextMenu(*this, *chart_, shared_, [this] { return decayTable(game_.history()); },
+    addDecayContextMenu(*this, *chart_, [this] { return decayTable(game_.history()); },
                         {{.faces = 6, .total = design.rules.dice, .colour = kDarkGrey}});
     reset();
 }
@@ -82,7 +82,7 @@ void DecayBoardWindow::reset()
     throwButton_->show();
     lastCaption_->hide();
     lastCount_->hide();
-    chart_->setUp(shared_);
+    chart_->setUp();
     startAfresh();
 }
 
@@ -101,7 +101,7 @@ void DecayBoardWindow::throwDice()
     showCounters();
     if (game_.placesMarker())
         chart_->markers().place(shared_.NbLancer,
-                                uprightCross(shared_, shared_.NbLancer, shared_.Nb6, design_.rules.dice));
+                                uprightCross(chart_->frame(), shared_.NbLancer, shared_.Nb6, design_.rules.dice));
     if (game_.over()) {
         endMessage_->show();
         throwButton_->setEnabled(false);

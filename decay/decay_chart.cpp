@@ -33,38 +33,38 @@ ChartDescription decayChart(float dN, float dN2)
     };
 }
 
-std::array<TwipSegment, 2> startCross(const Module1& anchors)
+std::array<TwipSegment, 2> startCross(const ChartFrame& frame)
 {
-    const float xO = anchors.xOrigine, yR = anchors.yRepere;
+    const float xO = frame.xOrigine, yR = frame.yRepere;
     return {TwipSegment{xO - kHalfCross, yR, xO + kHalfCross, yR}, TwipSegment{xO, yR - kHalfCross, xO, yR + kHalfCross}};
 }
 
-float decayX(const Module1& anchors, int throwNumber)
+float decayX(const ChartFrame& frame, int throwNumber)
 {
-    return decayXAt(anchors, static_cast<float>(throwNumber));
+    return decayXAt(frame, static_cast<float>(throwNumber));
 }
 
-float decayY(const Module1& anchors, int removed, int total)
+float decayY(const ChartFrame& frame, int removed, int total)
 {
-    return decayYAt(anchors, static_cast<float>(removed), total);
+    return decayYAt(frame, static_cast<float>(removed), total);
 }
 
-float decayXAt(const Module1& anchors, float throws)
+float decayXAt(const ChartFrame& frame, float throws)
 {
-    return anchors.xOrigine + (anchors.xRepere - anchors.xOrigine) * throws / 40.0f;
+    return frame.xOrigine + (frame.xRepere - frame.xOrigine) * throws / 40.0f;
 }
 
-float decayYAt(const Module1& anchors, float removed, int total)
+float decayYAt(const ChartFrame& frame, float removed, int total)
 {
-    return anchors.yRepere + (anchors.yOrigine - anchors.yRepere) * removed / static_cast<float>(total);
+    return frame.yRepere + (frame.yOrigine - frame.yRepere) * removed / static_cast<float>(total);
 }
 
-float throwsAtX(const Module1& anchors, float x)
+float throwsAtX(const ChartFrame& frame, float x)
 {
-    return (x - anchors.xOrigine) * 40.0f / (anchors.xRepere - anchors.xOrigine);
+    return (x - frame.xOrigine) * 40.0f / (frame.xRepere - frame.xOrigine);
 }
 
-std::vector<TwipPoint> theoreticalCurve(const Module1& anchors, int faces, int total, float lastThrow)
+std::vector<TwipPoint> theoreticalCurve(const ChartFrame& frame, int faces, int total, float lastThrow)
 {
     constexpr int kPointsPerThrow = 4;
     const double keep = 1.0 - 1.0 / faces;
@@ -74,21 +74,21 @@ std::vector<TwipPoint> theoreticalCurve(const Module1& anchors, int faces, int t
     for (int i = 0; i <= steps; ++i) {
         const float n = std::min(static_cast<float>(i) / kPointsPerThrow, lastThrow);
         const double removed = total * (1.0 - std::pow(keep, static_cast<double>(n)));
-        points.push_back({decayXAt(anchors, n), decayYAt(anchors, static_cast<float>(removed), total)});
+        points.push_back({decayXAt(frame, n), decayYAt(frame, static_cast<float>(removed), total)});
     }
     return points;
 }
 
-std::array<TwipSegment, 2> uprightCross(const Module1& anchors, int throwNumber, int removed, int total)
+std::array<TwipSegment, 2> uprightCross(const ChartFrame& frame, int throwNumber, int removed, int total)
 {
-    const float x = decayX(anchors, throwNumber);
-    const float y = decayY(anchors, removed, total);
+    const float x = decayX(frame, throwNumber);
+    const float y = decayY(frame, removed, total);
     return {TwipSegment{x, y - kHalfCross, x, y + kHalfCross}, TwipSegment{x - kHalfCross, y, x + kHalfCross, y}};
 }
 
-std::array<TwipSegment, 2> diagonalCross(const Module1& anchors, int throwNumber, int removed, int total)
+std::array<TwipSegment, 2> diagonalCross(const ChartFrame& frame, int throwNumber, int removed, int total)
 {
-    return diagonalCrossAt(decayX(anchors, throwNumber), decayY(anchors, removed, total));
+    return diagonalCrossAt(decayX(frame, throwNumber), decayY(frame, removed, total));
 }
 
 std::array<TwipSegment, 2> diagonalCrossAt(float x, float y)

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "axis_chart.h"
-#include "module1.h"
 #include "twips.h"
 
 #include <array>
@@ -19,26 +18,26 @@ namespace kubalia {
 ChartDescription decayChart(float dN, float dN2);
 
 // The cross of throw 0, all N dice in play: Line2(0) horizontal, Line2(1) vertical.
-std::array<TwipSegment, 2> startCross(const Module1& anchors);
+std::array<TwipSegment, 2> startCross(const ChartFrame& frame);
 
 // x of throw n: the horizontal reference tick stands for 40 throws.
-float decayX(const Module1& anchors, int throwNumber);
+float decayX(const ChartFrame& frame, int throwNumber);
 // y with `removed` dice gone out of `total`: the vertical reference tick stands for N.
-float decayY(const Module1& anchors, int removed, int total);
+float decayY(const ChartFrame& frame, int removed, int total);
 // The same two for a real number of throws and of dice (a curve between throws).
-float decayXAt(const Module1& anchors, float throws);
-float decayYAt(const Module1& anchors, float removed, int total);
+float decayXAt(const ChartFrame& frame, float throws);
+float decayYAt(const ChartFrame& frame, float removed, int total);
 // The number of throws that stands at x.
-float throwsAtX(const Module1& anchors, float x);
+float throwsAtX(const ChartFrame& frame, float x);
 
 // The curve the dice follow on average, total·(1 − 1/faces)ⁿ, from throw 0
 // to `lastThrow`, as points in chart twips (four per throw).
-std::vector<TwipPoint> theoreticalCurve(const Module1& anchors, int faces, int total, float lastThrow);
+std::vector<TwipPoint> theoreticalCurve(const ChartFrame& frame, int faces, int total, float lastThrow);
 
 // Upright cross (+) of throw n: member 2n vertical, member 2n+1 horizontal.
-std::array<TwipSegment, 2> uprightCross(const Module1& anchors, int throwNumber, int removed, int total);
+std::array<TwipSegment, 2> uprightCross(const ChartFrame& frame, int throwNumber, int removed, int total);
 // Diagonal cross (x) of throw n.
-std::array<TwipSegment, 2> diagonalCross(const Module1& anchors, int throwNumber, int removed, int total);
+std::array<TwipSegment, 2> diagonalCross(const ChartFrame& frame, int throwNumber, int removed, int total);
 // The diagonal cross at an arbitrary point (the ten-face series' throw 0).
 std::array<TwipSegment, 2> diagonalCrossAt(float x, float y);
 

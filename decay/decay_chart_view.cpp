@@ -66,10 +66,10 @@ DecayChartView::DecayChartView(DesignCanvas& canvas, const DecayChartDesign& des
 {
 }
 
-void DecayChartView::setUp(Module1& shared)
+void DecayChartView::setUp()
 {
-    axes_.setUp(shared);
-    const std::array<TwipSegment, 2> start = startCross(shared);
+    frame_ = axes_.setUp().frame;
+    const std::array<TwipSegment, 2> start = startCross(frame_);
     markers_.member(0)->setLine(toQt(start[0]));
     markers_.member(1)->setLine(toQt(start[1]));
     markers_.member(0)->setVisible(true);
@@ -80,13 +80,12 @@ void DecayChartView::setUp(Module1& shared)
 
 namespace kubalia {
 
-void DecayChartView::showTheoreticalCurve(const Module1& anchors, int faces, int total, QColor colour,
-                                          std::optional<QPointF> labelAt)
+void DecayChartView::showTheoreticalCurve(int faces, int total, QColor colour, std::optional<QPointF> labelAt)
 {
     const TwipSegment& axis = design_.axes.horizontalAxis;
-    const float lastThrow = throwsAtX(anchors, static_cast<float>(std::max(axis.x1, axis.x2)));
+    const float lastThrow = throwsAtX(frame_, static_cast<float>(std::max(axis.x1, axis.x2)));
     std::vector<QPointF> points;
-    for (const TwipPoint& p : theoreticalCurve(anchors, faces, total, lastThrow))
+    for (const TwipPoint& p : theoreticalCurve(frame_, faces, total, lastThrow))
         points.emplace_back(p.x, p.y);
     canvas_.setCurve(curveName(faces), std::move(points), colour, 1);
 
@@ -95,8 +94,8 @@ void DecayChartView::showTheoreticalCurve(const Module1& anchors, int faces, int
                              .arg(faces)
                              .arg(QLocale().toString(halfLife, 'f', 1));
     QLabel* label = halfLifeLabel(faces);
-    const QPointF at = labelAt.value_or(QPointF(decayXAt(anchors, static_cast<float>(halfLife)) + 120,
-                                                (anchors.yOrigine + anchors.yRepere) / 2 - 300));
+    const QPointF at = labelAt.value_or(QPointF(decayXAt(frame_, static_cast<float>(halfLife)) + 120,
+                                                (frame_.yOrigine + frame_.yRepere) / 2 - 300));
     const double x = at.x();
     const double y = at.y();
     if (!label) {

@@ -42,8 +42,10 @@ class DecayChartView {
 public:
     DecayChartView(DesignCanvas& canvas, const DecayChartDesign& design);
 
-    // Chart set-up: anchors into `shared`, ticks, labels, the throw-0 cross.
-    void setUp(Module1& shared);
+    // Chart set-up: the frame from the anchor lines, ticks, labels, the throw-0 cross.
+    void setUp();
+    // The frame of the last set-up, which the markers and curves are plotted in.
+    const ChartFrame& frame() const { return frame_; }
     MarkerArray& markers() { return markers_; }
     LineControl* axisLine(int index) const { return axes_.line(index); }
     QLabel* label(int index) const { return axes_.label(index); }
@@ -51,8 +53,8 @@ public:
     // The curve `faces`-face dice follow on average, from throw 0 to the axis
     // end ("Courbe6", "Courbe10"), and its label with the half-life in throws,
     // at `labelAt` or else beside the curve just above the half-dice level.
-    // The anchors must be set up.
-    void showTheoreticalCurve(const Module1& anchors, int faces, int total, QColor colour,
+    // The chart must be set up.
+    void showTheoreticalCurve(int faces, int total, QColor colour,
                               std::optional<QPointF> labelAt = std::nullopt);
     void hideTheoreticalCurve(int faces);
     // The half-life label of `faces`-face dice; null until first shown.
@@ -65,6 +67,7 @@ private:
     DecayChartDesign design_;
     MarkerArray markers_;
     AxisChartView axes_;
+    ChartFrame frame_;
     std::vector<std::pair<int, QLabel*>> halfLifeLabels_;
 };
 

@@ -9,16 +9,16 @@
 
 namespace kubalia {
 
-void addDecayContextMenu(Form& window, DecayChartView& chart, const Module1& anchors,
-                         std::function<std::string()> table, std::vector<CurveSeries> curves)
+void addDecayContextMenu(Form& window, DecayChartView& chart, std::function<std::string()> table,
+                         std::vector<CurveSeries> curves)
 {
     ContextMenu& menu =
         window.enableCopying([table = std::move(table)] { return QString::fromStdString(table()); });
     menu.addToggle(QStringLiteral("mnuCourbeTheorique"), QStringLiteral("&Courbe théorique"),
-                   [&chart, &anchors, curves = std::move(curves)](bool on) {
+                   [&chart, curves = std::move(curves)](bool on) {
                        for (const CurveSeries& s : curves) {
                            if (on)
-                               chart.showTheoreticalCurve(anchors, s.faces, s.total, s.colour, s.labelAt);
+                               chart.showTheoreticalCurve(s.faces, s.total, s.colour, s.labelAt);
                            else
                                chart.hideTheoreticalCurve(s.faces);
                        }

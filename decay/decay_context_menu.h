@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "module1.h"
-
 #include <QColor>
 #include <QPointF>
 
@@ -28,7 +26,7 @@ struct CurveSeries {
 
 // The context menu of a window with a decay chart: its table for "Copier les
 // données" and the "Courbe théorique" toggle, off when the window opens.
-void addDecayContextMenu(Form& window, DecayChartView& chart, const Module1& anchors,
-                         std::function<std::string()> table, std::vector<CurveSeries> curves);
+void addDecayContextMenu(Form& window, DecayChartView& chart, std::function<std::string()> table,
+                         std::vector<CurveSeries> curves);
 
 } // namespace kubalia

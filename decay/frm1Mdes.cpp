@@ -95,7 +95,7 @@ frm1Mdes::frm1Mdes(Module1& shared, Random& rng)
                          {QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"), QStringLiteral("frm1000des")}},
         .help = QStringLiteral("frmAide"),
     }));
-    addDecayContextMenu(*this, *chart_, shared_, [this] { return decayTable(game_.history()); },
+    addDecayContextMenu(*this, *chart_, [this] { return decayTable(game_.history()); },
                         {{.faces = 6, .total = kDice, .colour = kDarkGrey}});
     reset();
 }
@@ -119,7 +119,7 @@ void frm1Mdes::reset()
     leftCaption_->hide();
     leftCount_->hide();
     chart_->markers().hide(2, 115);
-    chart_->setUp(shared_);
+    chart_->setUp();
     startAfresh();
 }
 
@@ -131,7 +131,7 @@ void frm1Mdes::throwDice()
     throwButton_->setEnabled(false);
     game_.throwDice();
     if (game_.placesMarker())
-        chart_->markers().place(shared_.NbLancer, uprightCross(shared_, shared_.NbLancer, shared_.Nb6, kDice));
+        chart_->markers().place(shared_.NbLancer, uprightCross(chart_->frame(), shared_.NbLancer, shared_.Nb6, kDice));
 
     const int before = game_.diceBeforeLastThrow();
     const int removed = shared_.Nb6DernierLancer;

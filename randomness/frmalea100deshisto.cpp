@@ -198,7 +198,7 @@ void frmalea100deshisto::showStatistics()
 
 void frmalea100deshisto::traceGauss()
 {
-    view_->showGauss(kubalia::traceGauss(chart_, shared_));
+    view_->showGauss(kubalia::traceGauss(chart_));
 }
 
 void frmalea100deshisto::switchCurve()

@@ -28,7 +28,7 @@ double roundHalfToEven(double value)
     return std::fmod(below, 2.0) == 0 ? below : below + 1;
 }
 
-GaussPlot traceGauss(const SixesChart& chart, Module1& work)
+GaussPlot traceGauss(const SixesChart& chart)
 {
     GaussPlot plot;
     const SixesChartMemory& memory = chart.memory();
@@ -38,7 +38,7 @@ GaussPlot traceGauss(const SixesChart& chart, Module1& work)
         return plot;
 
     const double throws = chart.shared().NbLancer;
-    const double yAxis = chart.shared().yOrigine;
+    const double yAxis = chart.frame().yOrigine;
     const double peak = throws / (s * kSqrtTwoPi); // A: the height at the mean
     const double sideY = chart.countY(peak * std::pow(kE, -0.5));
     const double xs[] = {chart.classX(m - s), chart.classX(m), chart.classX(m + s)};
@@ -51,15 +51,15 @@ GaussPlot traceGauss(const SixesChart& chart, Module1& work)
     // The running value is accumulated, not recomputed from a counter: it
     // passes 40 just after 39.99, which gives the curve its 4000 points.
     for (double u = 0; u <= kLastClass; u += kStep) {
-        work.ExposantGauss = static_cast<float>(-std::pow(u - m, 2) / (2 * std::pow(s, 2)));
-        work.DensiteGauss = std::pow(kE, static_cast<double>(work.ExposantGauss)) * (1 / (s * kSqrtTwoPi));
-        work.xGauss = static_cast<float>(chart.classX(u));
-        const double y = roundHalfToEven(chart.countY(throws * work.DensiteGauss));
+        // The exponent and x are single precision, as the curve was always drawn.
+        const float exponent = static_cast<float>(-std::pow(u - m, 2) / (2 * std::pow(s, 2)));
+        const double density = std::pow(kE, static_cast<double>(exponent)) * (1 / (s * kSqrtTwoPi));
+        const float x = static_cast<float>(chart.classX(u));
+        const double y = roundHalfToEven(chart.countY(throws * density));
         // Only a spread far narrower than any real series puts a point this far off the window.
         if (y < std::numeric_limits<std::int16_t>::min() || y > std::numeric_limits<std::int16_t>::max())
             continue;
-        work.yGauss = static_cast<std::int16_t>(y);
-        plot.points.push_back({work.xGauss, static_cast<double>(work.yGauss)});
+        plot.points.push_back({x, y});
     }
     return plot;
 }

@@ -20,24 +20,24 @@ ChartDescription oneDieChart()
     return chart;
 }
 
-double oneDieFaceX(const Module1& anchors, int face)
+double oneDieFaceX(const ChartFrame& frame, int face)
 {
-    const double xOrigine = anchors.xOrigine;
-    return xOrigine + face * (static_cast<double>(anchors.xRepere) - xOrigine) / 6;
+    const double xOrigine = frame.xOrigine;
+    return xOrigine + face * (static_cast<double>(frame.xRepere) - xOrigine) / 6;
 }
 
-double oneDieCountY(const Module1& anchors, double count)
+double oneDieCountY(const ChartFrame& frame, double count)
 {
-    const double yOrigine = anchors.yOrigine;
-    return yOrigine - (yOrigine - static_cast<double>(anchors.yRepere)) * count / kOneDieReferenceCount;
+    const double yOrigine = frame.yOrigine;
+    return yOrigine - (yOrigine - static_cast<double>(frame.yRepere)) * count / kOneDieReferenceCount;
 }
 
-std::optional<TwipRect> oneDieBar(const Module1& anchors, int face, int count)
+std::optional<TwipRect> oneDieBar(const ChartFrame& frame, int face, int count)
 {
     if (count <= 0)
         return std::nullopt;
-    const double height = (static_cast<double>(anchors.yOrigine) - anchors.yRepere) * count / kOneDieReferenceCount;
-    return TwipRect{oneDieFaceX(anchors, face) - kOneDieBarWidth / 2, anchors.yOrigine - height, kOneDieBarWidth, height};
+    const double height = (static_cast<double>(frame.yOrigine) - frame.yRepere) * count / kOneDieReferenceCount;
+    return TwipRect{oneDieFaceX(frame, face) - kOneDieBarWidth / 2, frame.yOrigine - height, kOneDieBarWidth, height};
 }
 
 } // namespace kubalia

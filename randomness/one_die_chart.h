@@ -2,7 +2,6 @@
 #pragma once
 
 #include "axis_chart.h"
-#include "module1.h"
 #include "twips.h"
 
 #include <array>
@@ -20,10 +19,10 @@ constexpr int kOneDieReferenceCount = 60; // EffectifRepere: the count at the re
 ChartDescription oneDieChart();
 
 // x of face k (1 to 6); face 6 sits on the reference tick.
-double oneDieFaceX(const Module1& anchors, int face);
+double oneDieFaceX(const ChartFrame& frame, int face);
 // y of a count on the fixed vertical scale (60 at the reference tick, no clipping above).
-double oneDieCountY(const Module1& anchors, double count);
+double oneDieCountY(const ChartFrame& frame, double count);
 // The bar of a face thrown `count` times; none for a face never thrown.
-std::optional<TwipRect> oneDieBar(const Module1& anchors, int face, int count);
+std::optional<TwipRect> oneDieBar(const ChartFrame& frame, int face, int count);
 
 } // namespace kubalia

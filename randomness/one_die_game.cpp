@@ -17,7 +17,7 @@ void OneDieGame::reset(const ChartAnchors& axes)
     lancersRapides_ = false;
     nbTops_ = 0;
     state_ = OneDieState::Initial;
-    axisLayout_ = layOutChart(oneDieChart(), axes, shared_);
+    axisLayout_ = layOutChart(oneDieChart(), axes);
 }
 
 bool OneDieGame::startThrow(bool rapid)

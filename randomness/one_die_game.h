@@ -73,7 +73,7 @@ public:
     const ChartLayout& axisLayout() const { return axisLayout_; }
 
     // The bar of face k from the current counters; none before its first throw.
-    std::optional<TwipRect> bar(int face) const { return oneDieBar(shared_, face, effectif(face)); }
+    std::optional<TwipRect> bar(int face) const { return oneDieBar(axisLayout_.frame, face, effectif(face)); }
     // "nombre de lancers = " followed by the count.
     std::string counterText() const;
     OneDieControls controls() const;

@@ -21,7 +21,7 @@ void SixesChart::open(const ChartAnchors& axes)
     diagrammePlein_ = false;
     tabEffectif_.fill(0);
     tabDes_.fill(0);
-    readAnchors(axes, shared_);
+    frame_ = frameOf(axes);
 }
 
 void SixesChart::throwDice()
@@ -91,22 +91,22 @@ SixesStatistics SixesChart::statistics() const
 
 double SixesChart::classX(double u) const
 {
-    return shared_.xOrigine + u * (static_cast<double>(shared_.xRepere) - shared_.xOrigine) / kClassSteps;
+    return frame_.xOrigine + u * (static_cast<double>(frame_.xRepere) - frame_.xOrigine) / kClassSteps;
 }
 
 double SixesChart::countY(double count) const
 {
-    return shared_.yOrigine - count * (static_cast<double>(shared_.yOrigine) - shared_.yRepere) / echelleY_;
+    return frame_.yOrigine - count * (static_cast<double>(frame_.yOrigine) - frame_.yRepere) / echelleY_;
 }
 
 TwipRect SixesChart::bar(int k) const
 {
-    const double span = static_cast<double>(shared_.xRepere) - shared_.xOrigine;
+    const double span = static_cast<double>(frame_.xRepere) - frame_.xOrigine;
     const int n = tally(k);
     return {.left = classX(k) - span / 110,
             .top = countY(n),
             .width = span / 55,
-            .height = n * (static_cast<double>(shared_.yOrigine) - shared_.yRepere) / echelleY_};
+            .height = n * (static_cast<double>(frame_.yOrigine) - frame_.yRepere) / echelleY_};
 }
 
 void SixesChart::storeStatistics()

@@ -37,8 +37,8 @@ public:
 
     SixesChart(Module1& shared, Random& rng, SixesChartMemory& memory);
 
-    // The opening state: counters, tally and dice cleared, scale 40, anchors
-    // into the shared module (Line1(4) is class 40, Line1(8) the full scale).
+    // The opening state: counters, tally and dice cleared, scale 40, the
+    // frame read from the axes (Line1(4) is class 40, Line1(8) the full scale).
     // The memory is left as it is.
     void open(const ChartAnchors& axes);
     // One throw: re-seeds the generator from the clock, draws the hundred
@@ -74,6 +74,7 @@ public:
     void setCurveShown(bool shown) { memory_.CourbeAffichee = shown ? 1 : 0; }
 
     const Module1& shared() const { return shared_; }
+    const ChartFrame& frame() const { return frame_; }
     const SixesChartMemory& memory() const { return memory_; }
 
 private:
@@ -82,6 +83,7 @@ private:
     Module1& shared_;
     Random& rng_;
     SixesChartMemory& memory_;
+    ChartFrame frame_;
     std::array<std::int16_t, kDice> tabDes_{};
     std::array<int, kClasses> tabEffectif_{};
     int echelleY_ = kFirstScale;

@@ -13,18 +13,6 @@ struct Module1 {
     std::int32_t Nb6 = 0;              // dice removed by a "6" (the sixes of the current throw in the bar chart)
     std::int32_t Nb6DernierLancer = 0; // dice removed by the last throw
     std::int32_t Nb10 = 0;             // ten-face dice removed
-
-    // Chart anchors in twips, read from the loading window's axis lines.
-    float xOrigine = 0;
-    float yOrigine = 0;
-    float xRepere = 0;
-    float yRepere = 0;
-
-    // Work values of the Gauss curve's point being drawn.
-    float ExposantGauss = 0;
-    double DensiteGauss = 0;
-    float xGauss = 0;
-    std::int16_t yGauss = 0;
 };
 
 // The program's one instance.

@@ -22,14 +22,11 @@ struct TickCase {
 
 } // namespace
 
-TEST(AxisChart, ReadsTheAnchorsIntoTheSharedState)
+TEST(AxisChart, TheFrameIsReadFromTheAnchorLines)
 {
-    Module1 shared;
-    layOutChart({}, kAnchors, shared);
-    EXPECT_EQ(shared.xOrigine, 1000);
-    EXPECT_EQ(shared.yOrigine, 7000);
-    EXPECT_EQ(shared.xRepere, 9000);
-    EXPECT_EQ(shared.yRepere, 1000);
+    const ChartFrame expected{.xOrigine = 1000, .yOrigine = 7000, .xRepere = 9000, .yRepere = 1000};
+    EXPECT_EQ(frameOf(kAnchors), expected);
+    EXPECT_EQ(layOutChart({}, kAnchors).frame, expected);
 }
 
 TEST(AxisChart, TicksStandAtTheirFractionAsLongAsTheReferenceTick)
@@ -49,8 +46,7 @@ TEST(AxisChart, TicksStandAtTheirFractionAsLongAsTheReferenceTick)
          {7666.66650390625, 7000, 7666.66650390625, 7150}},
     };
     for (const TickCase& c : cases) {
-        Module1 shared;
-        const ChartLayout layout = layOutChart({.arithmetic = c.arithmetic, .ticks = {c.rule}}, kAnchors, shared);
+        const ChartLayout layout = layOutChart({.arithmetic = c.arithmetic, .ticks = {c.rule}}, kAnchors);
         ASSERT_EQ(layout.ticks.size(), 1u) << c.what;
         EXPECT_EQ(layout.ticks[0], (PlacedTick{c.rule.line, c.expected})) << c.what;
     }
@@ -64,8 +60,7 @@ TEST(AxisChart, LabelsSitAtTheirOffsetFromTheirPlaceOnTheAxis)
                                            {9, ChartAxis::Horizontal, {0, 1}, {-110, 120}},
                                            {6, ChartAxis::Horizontal, {3, 4}, {-220, 120}},
                                        }};
-    Module1 shared;
-    const ChartLayout layout = layOutChart(description, kAnchors, shared);
+    const ChartLayout layout = layOutChart(description, kAnchors);
     const std::vector<PlacedLabel> expected = {
         {1, {40, 760}}, {2, {140, 3760}}, {9, {890, 7120}}, {6, {6780, 7120}}};
     EXPECT_EQ(layout.labels, expected);

@@ -150,7 +150,8 @@ TEST(ComparisonGame, ExhaustedPopulationsOnlyAdvanceTheThrowCount)
     Random rng = fixedClockRandom(11);
     ComparisonGame game(shared, rng, 4);
     game.reset();
-    layOutChart(decayChart(kComparisonFullLabelOffset, kComparisonHalfLabelOffset), comparisonAxes(), shared);
+    const ChartFrame frame =
+        layOutChart(decayChart(kComparisonFullLabelOffset, kComparisonHalfLabelOffset), comparisonAxes()).frame;
     while (game.sixFaceInPlay() + game.tenFaceInPlay() > 0 && shared.NbLancer < 45)
         game.throwDice();
     ASSERT_EQ(game.sixFaceInPlay() + game.tenFaceInPlay(), 0) << "seed 11 no longer empties 4 dice by throw 45";
@@ -169,13 +170,13 @@ TEST(ComparisonGame, ExhaustedPopulationsOnlyAdvanceTheThrowCount)
         ASSERT_TRUE(game.placesMarker());
         const float x = 1800.0f + 226.5f * static_cast<float>(shared.NbLancer);
         // Upright: vertical stroke then horizontal; diagonal: both strokes cross at the point.
-        EXPECT_EQ(game.sixFaceMarker()[0], (TwipSegment{x, 7460, x, 7660}));
-        EXPECT_EQ(game.sixFaceMarker()[1], (TwipSegment{x - 100, 7560, x + 100, 7560}));
-        EXPECT_EQ(game.tenFaceMarker()[0], (TwipSegment{x + 100, 7460, x - 100, 7660}));
-        EXPECT_EQ(game.tenFaceMarker()[1], (TwipSegment{x - 100, 7460, x + 100, 7660}));
+        EXPECT_EQ(game.sixFaceMarker(frame)[0], (TwipSegment{x, 7460, x, 7660}));
+        EXPECT_EQ(game.sixFaceMarker(frame)[1], (TwipSegment{x - 100, 7560, x + 100, 7560}));
+        EXPECT_EQ(game.tenFaceMarker(frame)[0], (TwipSegment{x + 100, 7460, x - 100, 7660}));
+        EXPECT_EQ(game.tenFaceMarker(frame)[1], (TwipSegment{x - 100, 7460, x + 100, 7660}));
     }
-    EXPECT_EQ(game.sixFaceMarker()[0].x1, 14031.0f);
-    EXPECT_EQ(game.tenFaceMarker()[0].x1, 14131.0f);
+    EXPECT_EQ(game.sixFaceMarker(frame)[0].x1, 14031.0f);
+    EXPECT_EQ(game.tenFaceMarker(frame)[0].x1, 14131.0f);
     game.throwDice();
     EXPECT_EQ(shared.NbLancer, 55);
     EXPECT_FALSE(game.placesMarker());
@@ -183,13 +184,10 @@ TEST(ComparisonGame, ExhaustedPopulationsOnlyAdvanceTheThrowCount)
 
 TEST(ComparisonChart, SetUpPlacesTicksLabelsAndStartingCrosses)
 {
-    Module1 shared;
     const ChartLayout layout =
-        layOutChart(decayChart(kComparisonFullLabelOffset, kComparisonHalfLabelOffset), comparisonAxes(), shared);
-    EXPECT_EQ(shared.xOrigine, 1800.0f);
-    EXPECT_EQ(shared.yOrigine, 7560.0f);
-    EXPECT_EQ(shared.xRepere, 10860.0f);
-    EXPECT_EQ(shared.yRepere, 840.0f);
+        layOutChart(decayChart(kComparisonFullLabelOffset, kComparisonHalfLabelOffset), comparisonAxes());
+    const ChartFrame& frame = layout.frame;
+    EXPECT_EQ(frame, (ChartFrame{.xOrigine = 1800, .yOrigine = 7560, .xRepere = 10860, .yRepere = 840}));
 
     const std::pair<int, TwipSegment> ticks[] = {
         {7, {1800, 2520, 1680, 2520}},   {6, {1800, 4200, 1680, 4200}},   {5, {1800, 5880, 1680, 5880}},
@@ -204,15 +202,16 @@ TEST(ComparisonChart, SetUpPlacesTicksLabelsAndStartingCrosses)
     for (const auto& [index, at] : labels)
         EXPECT_EQ(layout.label(index), at) << "Label4(" << index << ")";
 
+    Module1 shared;
     Random rng(1);
     ComparisonGame game(shared, rng, ComparisonGame::kDice);
     game.reset();
-    EXPECT_EQ(startCross(shared)[0], (TwipSegment{1700, 840, 1900, 840}));
-    EXPECT_EQ(startCross(shared)[1], (TwipSegment{1800, 740, 1800, 940}));
-    EXPECT_EQ(game.tenFaceStartMarker()[0], (TwipSegment{1900, 740, 1700, 940}));
-    EXPECT_EQ(game.tenFaceStartMarker()[1], (TwipSegment{1700, 740, 1900, 940}));
-    EXPECT_EQ(decayX(shared, 1), 2026.5f);
-    EXPECT_EQ(decayX(shared, 40), 10860.0f);
-    EXPECT_EQ(decayY(shared, 500000, ComparisonGame::kDice), 4200.0f);
-    EXPECT_EQ(decayY(shared, ComparisonGame::kDice, ComparisonGame::kDice), 7560.0f);
+    EXPECT_EQ(startCross(frame)[0], (TwipSegment{1700, 840, 1900, 840}));
+    EXPECT_EQ(startCross(frame)[1], (TwipSegment{1800, 740, 1800, 940}));
+    EXPECT_EQ(game.tenFaceStartMarker(frame)[0], (TwipSegment{1900, 740, 1700, 940}));
+    EXPECT_EQ(game.tenFaceStartMarker(frame)[1], (TwipSegment{1700, 740, 1900, 940}));
+    EXPECT_EQ(decayX(frame, 1), 2026.5f);
+    EXPECT_EQ(decayX(frame, 40), 10860.0f);
+    EXPECT_EQ(decayY(frame, 500000, ComparisonGame::kDice), 4200.0f);
+    EXPECT_EQ(decayY(frame, ComparisonGame::kDice, ComparisonGame::kDice), 7560.0f);
 }

@@ -20,12 +20,9 @@ const ChartAnchors kCompareAxes{{1800, 360, 1800, 7740}, {11700, 7560, 1620, 756
 
 TEST(DecayChart, SetUpOfThe200DiceWindow)
 {
-    Module1 shared;
-    const ChartLayout layout = layOutChart(decayChart(800, 800), k200Axes, shared);
-    EXPECT_EQ(shared.xOrigine, 1110);
-    EXPECT_EQ(shared.yOrigine, 7500);
-    EXPECT_EQ(shared.xRepere, 10620);
-    EXPECT_EQ(shared.yRepere, 3570);
+    const ChartLayout layout = layOutChart(decayChart(800, 800), k200Axes);
+    const ChartFrame& frame = layout.frame;
+    EXPECT_EQ(frame, (ChartFrame{.xOrigine = 1110, .yOrigine = 7500, .xRepere = 10620, .yRepere = 3570}));
 
     // 3930 twips from 200 dice to none, 9510 from throw 0 to throw 40.
     const std::pair<int, TwipSegment> ticks[] = {
@@ -41,8 +38,8 @@ TEST(DecayChart, SetUpOfThe200DiceWindow)
     for (const auto& [label, at] : labels)
         EXPECT_EQ(layout.label(label), at) << "Label4(" << label << ")";
     EXPECT_EQ(layout.labels.size(), 8u) << "the axis titles stay where they were designed";
-    EXPECT_EQ(startCross(shared)[0], (TwipSegment{1010, 3570, 1210, 3570}));
-    EXPECT_EQ(startCross(shared)[1], (TwipSegment{1110, 3470, 1110, 3670}));
+    EXPECT_EQ(startCross(frame)[0], (TwipSegment{1010, 3570, 1210, 3570}));
+    EXPECT_EQ(startCross(frame)[1], (TwipSegment{1110, 3470, 1110, 3670}));
 }
 
 struct MarkerCase {
@@ -59,16 +56,15 @@ class DecayMarkerTest : public testing::TestWithParam<MarkerCase> {};
 TEST_P(DecayMarkerTest, CrossIsCentredOnThePoint)
 {
     const MarkerCase& c = GetParam();
-    Module1 shared;
-    layOutChart(decayChart(800, 800), c.axes, shared);
-    const auto upright = uprightCross(shared, c.throwNumber, c.removed, c.total);
+    const ChartFrame frame = layOutChart(decayChart(800, 800), c.axes).frame;
+    const auto upright = uprightCross(frame, c.throwNumber, c.removed, c.total);
     EXPECT_FLOAT_EQ(upright[0].x1, c.x) << c.what;
     EXPECT_FLOAT_EQ((upright[0].y1 + upright[0].y2) / 2, c.y) << c.what;
     EXPECT_FLOAT_EQ(upright[0].y2 - upright[0].y1, 200);
     EXPECT_FLOAT_EQ(upright[1].y1, c.y);
     EXPECT_FLOAT_EQ(upright[1].x2 - upright[1].x1, 200);
 
-    const auto diagonal = diagonalCross(shared, c.throwNumber, c.removed, c.total);
+    const auto diagonal = diagonalCross(frame, c.throwNumber, c.removed, c.total);
     EXPECT_EQ(diagonal[0], (TwipSegment{c.x + 100, c.y - 100, c.x - 100, c.y + 100}));
     EXPECT_EQ(diagonal[1], (TwipSegment{c.x - 100, c.y - 100, c.x + 100, c.y + 100}));
 }
@@ -86,10 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
 // where a marker of that many dice would stand, and ends on the axis end.
 TEST(DecayChart, TheoreticalCurveInChartCoordinates)
 {
-    Module1 shared;
-    layOutChart(decayChart(800, 800), k200Axes, shared);
-    const float end = throwsAtX(shared, 11520);
-    const std::vector<TwipPoint> curve = theoreticalCurve(shared, 6, 200, end);
+    const ChartFrame frame = layOutChart(decayChart(800, 800), k200Axes).frame;
+    const float end = throwsAtX(frame, 11520);
+    const std::vector<TwipPoint> curve = theoreticalCurve(frame, 6, 200, end);
     ASSERT_GE(curve.size(), 41u);
     EXPECT_EQ(curve.front(), (TwipPoint{1110, 3570}));
     // Throw 10: 1110 + 9510·10/40; 200·(5/6)^10 = 32.301 dice left, so

@@ -179,8 +179,6 @@ private slots:
         QCOMPARE(line(QStringLiteral("Line1(13)"))->line(), QLineF(3270, 8040, 3270, 8220));
         QCOMPARE(window()->canvas().twipRect(label(QStringLiteral("Label4(5)"))), QRectF(9980, 8280, 495, 375));
         QCOMPARE(window()->canvas().twipRect(label(QStringLiteral("Label4(2)"))), QRectF(100, 6120, 555, 375));
-        QCOMPARE(shared_.xOrigine, 960.0f);
-        QCOMPARE(shared_.yRepere, 4560.0f);
     }
 
     void controlsAsDesigned_data()

@@ -161,10 +161,8 @@ private slots:
         QVERIFY(control);
         QVERIFY(control->isVisible());
         QCOMPARE(control->line(), line);
-        QCOMPARE(shared_.xOrigine, 1620.0f);
-        QCOMPARE(shared_.yOrigine, 7530.0f);
-        QCOMPARE(shared_.xRepere, 8760.0f);
-        QCOMPARE(shared_.yRepere, 3540.0f);
+        QCOMPARE(window_->game().axisLayout().frame,
+                 (ChartFrame{.xOrigine = 1620, .yOrigine = 7530, .xRepere = 8760, .yRepere = 3540}));
         QCOMPARE(twips("Label4(1)"), QRectF(660, 3300, 735, 375));
         QCOMPARE(twips("Label4(2)"), QRectF(660, 5295, 765, 375));
         QCOMPARE(twips("Label4(5)"), QRectF(8540, 7650, 495, 375));

@@ -43,7 +43,7 @@ class GaussHiddenTest : public GaussCurveTest, public testing::WithParamInterfac
 TEST_P(GaussHiddenTest, NothingIsDrawn)
 {
     series(GetParam().throws, GetParam().curveOn);
-    const GaussPlot plot = traceGauss(chart, shared);
+    const GaussPlot plot = traceGauss(chart);
     EXPECT_FALSE(plot.shown);
     EXPECT_TRUE(plot.points.empty());
 }
@@ -60,7 +60,7 @@ TEST_F(GaussCurveTest, SixteenAndEighteenAtScale40)
 {
     series({16, 18});
     ASSERT_EQ(chart.echelleY(), 40);
-    const GaussPlot plot = traceGauss(chart, shared);
+    const GaussPlot plot = traceGauss(chart);
     ASSERT_TRUE(plot.shown);
 
     const double peak = 2 / 2.507;
@@ -90,11 +90,6 @@ TEST_F(GaussCurveTest, SixteenAndEighteenAtScale40)
         ASSERT_EQ(plot.points[1700 - d].y == top, plot.points[1700 + d].y == top) << d;
     EXPECT_EQ(plot.points.front().y, 8160); // far from the mean the curve lies on the axis
     EXPECT_EQ(plot.points.back().y, 8160);
-
-    // The shared work values hold the last point.
-    EXPECT_EQ(shared.xGauss, plot.points.back().x);
-    EXPECT_EQ(shared.yGauss, plot.points.back().y);
-    EXPECT_NEAR(shared.ExposantGauss, -std::pow(39.99 - 17, 2) / 2, 1e-3);
 }
 
 TEST_F(GaussCurveTest, CurveFollowsTheDensityScaledToTheThrows)
@@ -103,7 +98,7 @@ TEST_F(GaussCurveTest, CurveFollowsTheDensityScaledToTheThrows)
     const double m = memory.Moyenne;
     const double s = memory.EcartType;
     ASSERT_GT(s, 0);
-    const GaussPlot plot = traceGauss(chart, shared);
+    const GaussPlot plot = traceGauss(chart);
     ASSERT_EQ(plot.points.size(), 4000u);
     for (int i : {0, 1000, 1600, 1700, 1733, 2000, 3999}) {
         const double u = i * 0.01;
@@ -116,7 +111,7 @@ TEST_F(GaussCurveTest, ReopenedBeforeAnySeriesTheCurveLiesOnTheAxis)
 {
     series({16, 18});
     chart.open(sixesAnchors()); // R.A.Z.: the statistics stay, NbLancer is 0
-    const GaussPlot plot = traceGauss(chart, shared);
+    const GaussPlot plot = traceGauss(chart);
     ASSERT_TRUE(plot.shown);
     EXPECT_DOUBLE_EQ(plot.lines[0].x1, 4656);
     EXPECT_DOUBLE_EQ(plot.lines[2].x1, 5118);
@@ -134,7 +129,7 @@ TEST_F(GaussCurveTest, PointsBeyondSixteenBitsAreSkipped)
     std::vector<int> throws(2000, 17);
     throws.push_back(18);
     series(throws);
-    const GaussPlot plot = traceGauss(chart, shared);
+    const GaussPlot plot = traceGauss(chart);
     ASSERT_TRUE(plot.shown);
     EXPECT_LT(plot.points.size(), 4000u);
     EXPECT_GT(plot.points.size(), 3900u);

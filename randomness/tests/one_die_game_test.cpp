@@ -268,9 +268,8 @@ class OneDieBarTest : public testing::TestWithParam<BarCase> {};
 TEST_P(OneDieBarTest, StandsOnItsFaceAndGrowsWithTheCount)
 {
     const BarCase& c = GetParam();
-    Module1 anchors;
-    layOutChart(oneDieChart(), kDesignAxes, anchors);
-    const auto bar = oneDieBar(anchors, c.face, c.count);
+    const ChartFrame frame = layOutChart(oneDieChart(), kDesignAxes).frame;
+    const auto bar = oneDieBar(frame, c.face, c.count);
     ASSERT_TRUE(bar);
     EXPECT_DOUBLE_EQ(bar->left, c.bar.left);
     EXPECT_DOUBLE_EQ(bar->top, c.bar.top);
@@ -288,20 +287,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OneDieChart, FaceNeverThrownHasNoBar)
 {
-    Module1 anchors;
-    layOutChart(oneDieChart(), kDesignAxes, anchors);
+    const ChartFrame frame = layOutChart(oneDieChart(), kDesignAxes).frame;
     for (int face = 1; face <= 6; ++face)
-        EXPECT_FALSE(oneDieBar(anchors, face, 0));
+        EXPECT_FALSE(oneDieBar(frame, face, 0));
 }
 
 TEST(OneDieChart, TicksAndLabelsFollowTheAnchorLines)
 {
-    Module1 anchors;
-    const ChartLayout layout = layOutChart(oneDieChart(), kDesignAxes, anchors);
-    EXPECT_EQ(anchors.xOrigine, 1620);
-    EXPECT_EQ(anchors.yOrigine, 7530);
-    EXPECT_EQ(anchors.xRepere, 8760);
-    EXPECT_EQ(anchors.yRepere, 3540);
+    const ChartLayout layout = layOutChart(oneDieChart(), kDesignAxes);
+    EXPECT_EQ(layout.frame, (ChartFrame{.xOrigine = 1620, .yOrigine = 7530, .xRepere = 8760, .yRepere = 3540}));
 
     // 3990 twips for 60 throws; 7140 from the axis to face 6, 1190 a face.
     const double countY[] = {4537.5, 5535, 6532.5}; // Line1(7), (6), (5)
@@ -323,10 +317,10 @@ TEST(OneDieChart, TicksAndLabelsFollowTheAnchorLines)
     moved.horizontalAxis.y1 = moved.horizontalAxis.y2 = 7230;
     moved.horizontalReference = {7020, 7230, 7020, 7380};
     moved.verticalReference = {1110, 3230, 930, 3230};
-    const ChartLayout shifted = layOutChart(oneDieChart(), moved, anchors);
+    const ChartLayout shifted = layOutChart(oneDieChart(), moved);
     EXPECT_EQ(shifted.tick(6), (TwipSegment{1110, 5230, 930, 5230}));
     EXPECT_EQ(shifted.tick(15), (TwipSegment{2020, 7230, 2020, 7380}));
     EXPECT_EQ(shifted.label(1), (TwipPoint{60, 2990}));
     EXPECT_EQ(shifted.label(5), (TwipPoint{6800, 7350}));
-    EXPECT_DOUBLE_EQ(oneDieBar(anchors, 6, 60)->top, 3230);
+    EXPECT_DOUBLE_EQ(oneDieBar(shifted.frame, 6, 60)->top, 3230);
 }

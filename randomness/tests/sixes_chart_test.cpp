@@ -65,15 +65,12 @@ TEST_F(SixesChartTest, OpeningClearsTheChartButKeepsItsMemory)
         for (int die = 1; die <= SixesChart::kDice; ++die)
             ASSERT_EQ(c->face(die), 0) << "die " << die;
         EXPECT_TRUE(c->curveShown());
+        EXPECT_EQ(c->frame(), (ChartFrame{.xOrigine = 960, .yOrigine = 8160, .xRepere = 10200, .yRepere = 4560}));
     }
     EXPECT_EQ(memory.CourbeAffichee, 1);
     EXPECT_EQ(memory.Moyenne, kept.Moyenne);
     EXPECT_EQ(memory.Variance, kept.Variance);
     EXPECT_EQ(memory.EcartType, kept.EcartType);
-    EXPECT_EQ(shared.xOrigine, 960);
-    EXPECT_EQ(shared.yOrigine, 8160);
-    EXPECT_EQ(shared.xRepere, 10200);
-    EXPECT_EQ(shared.yRepere, 4560);
 }
 
 TEST_F(SixesChartTest, ThrowReseedsThenDrawsTheHundredDiceInOrder)

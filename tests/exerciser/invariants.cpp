@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QDialog>
 
-#include <cstring>
 
 namespace kubalia::exerciser {
 namespace {
@@ -24,10 +23,7 @@ QString names(const QList<QWidget*>& windows)
 bool sameState(const Module1& a, const Module1& b)
 {
     return a.NbLancer == b.NbLancer && a.Nb6 == b.Nb6 && a.Nb6DernierLancer == b.Nb6DernierLancer &&
-           a.Nb10 == b.Nb10 && std::memcmp(&a.xOrigine, &b.xOrigine, sizeof(float)) == 0 &&
-           std::memcmp(&a.yOrigine, &b.yOrigine, sizeof(float)) == 0 &&
-           std::memcmp(&a.xRepere, &b.xRepere, sizeof(float)) == 0 &&
-           std::memcmp(&a.yRepere, &b.yRepere, sizeof(float)) == 0;
+           a.Nb10 == b.Nb10;
 }
 
 } // namespace

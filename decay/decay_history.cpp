@@ -2,7 +2,6 @@
 #include "decay_history.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace kubalia {
 
@@ -32,11 +31,6 @@ std::string comparisonTable(const DecayHistory& sixFace, const DecayHistory& ten
         text += std::to_string(n) + '\t' + std::to_string(sixFace.diceLeft(n)) + '\t'
             + std::to_string(tenFace.diceLeft(n)) + '\n';
     return text;
-}
-
-double halfLifeThrows(int faces)
-{
-    return std::log(2.0) / std::log(static_cast<double>(faces) / (faces - 1));
 }
 
 } // namespace kubalia

@@ -35,7 +35,4 @@ std::string decayTable(const DecayHistory& history);
 // The comparison's table: throw, six-face dice left, ten-face dice left.
 std::string comparisonTable(const DecayHistory& sixFace, const DecayHistory& tenFace);
 
-// Throws for half of the dice to leave on average with k faces: ln 2 / ln(k/(k-1)).
-double halfLifeThrows(int faces);
-
 } // namespace kubalia

@@ -48,9 +48,3 @@ TEST(DecayHistory, ComparisonTableStopsAtTheThrowBothPopulationsFinished)
     EXPECT_EQ(comparisonTable(six, ten),
               "Lancer\tDés à 6 faces restants\tDés à 10 faces restants\n0\t100\t100\n1\t80\t91\n");
 }
-
-TEST(DecayHistory, HalfLifeInThrows)
-{
-    EXPECT_NEAR(halfLifeThrows(6), 3.8018, 1e-4);
-    EXPECT_NEAR(halfLifeThrows(10), 6.5788, 1e-4);
-}

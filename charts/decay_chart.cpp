@@ -79,6 +79,11 @@ std::vector<TwipPoint> theoreticalCurve(const ChartFrame& frame, int faces, int 
     return points;
 }
 
+double halfLifeThrows(int faces)
+{
+    return std::log(2.0) / std::log(static_cast<double>(faces) / (faces - 1));
+}
+
 std::array<TwipSegment, 2> uprightCross(const ChartFrame& frame, int throwNumber, int removed, int total)
 {
     const float x = decayX(frame, throwNumber);

@@ -33,6 +33,8 @@ float throwsAtX(const ChartFrame& frame, float x);
 // The curve the dice follow on average, total·(1 − 1/faces)ⁿ, from throw 0
 // to `lastThrow`, as points in chart twips (four per throw).
 std::vector<TwipPoint> theoreticalCurve(const ChartFrame& frame, int faces, int total, float lastThrow);
+// Throws for half of the dice to leave on average with k faces: ln 2 / ln(k/(k-1)).
+double halfLifeThrows(int faces);
 
 // Upright cross (+) of throw n: member 2n vertical, member 2n+1 horizontal.
 std::array<TwipSegment, 2> uprightCross(const ChartFrame& frame, int throwNumber, int removed, int total);

@@ -2,7 +2,6 @@
 #include "decay_chart_view.h"
 
 #include "controls.h"
-#include "decay_history.h"
 #include "design_canvas.h"
 #include "design_style.h"
 #include "system_colors.h"

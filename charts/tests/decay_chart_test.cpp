@@ -78,6 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
                     MarkerCase{"comparison: throw 54", kCompareAxes, 1000000, 54, 1000000, 14031, 7560},
                     MarkerCase{"comparison: throw 1", kCompareAxes, 1000000, 1, 500000, 2026.5f, 4200}));
 
+TEST(DecayChart, HalfLifeInThrows)
+{
+    EXPECT_NEAR(halfLifeThrows(6), 3.8018, 1e-4);
+    EXPECT_NEAR(halfLifeThrows(10), 6.5788, 1e-4);
+}
+
 // The average curve starts on the throw-0 cross, meets N0·(5/6)^10 at throw 10
 // where a marker of that many dice would stand, and ends on the axis end.
 TEST(DecayChart, TheoreticalCurveInChartCoordinates)

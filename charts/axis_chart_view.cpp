@@ -9,8 +9,14 @@
 
 #include <QLabel>
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 namespace kubalia {
 namespace {
+
+void refuse(const std::string& why) { throw std::invalid_argument("axis chart: " + why); }
 
 FontSpec fontOf(ChartText style)
 {
@@ -31,11 +37,35 @@ AxisChartView::AxisChartView(DesignCanvas& canvas, AxisChartDesign design)
     : canvas_(canvas)
     , design_(std::move(design))
 {
+    const ChartAnchors& anchors = design_.anchors;
+    std::vector<ChartLine> lines = design_.lines;
+    lines.push_back({kVerticalAxisLine, anchors.verticalAxis, 2});
+    lines.push_back({kHorizontalAxisLine, anchors.horizontalAxis, 2});
+    lines.push_back({kHorizontalReferenceLine, anchors.horizontalReference, 3});
+    lines.push_back({kVerticalReferenceLine, anchors.verticalReference, 3});
+    std::stable_sort(lines.begin(), lines.end(), [](const ChartLine& a, const ChartLine& b) { return a.index < b.index; });
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (lines[i].index == lines[i - 1].index)
+            refuse("Line1(" + std::to_string(lines[i].index) + ") is given twice");
+    for (const TickRule& rule : design_.description.ticks)
+        if (std::none_of(lines.begin(), lines.end(), [&](const ChartLine& l) { return l.index == rule.line; }))
+            refuse("a rule places Line1(" + std::to_string(rule.line) + "), which the design does not have");
+    for (const LabelRule& rule : design_.description.labels)
+        if (std::none_of(design_.labels.begin(), design_.labels.end(),
+                         [&](const ChartLabel& l) { return l.index == rule.label; }))
+            refuse("a rule places Label4(" + std::to_string(rule.label) + "), which the design does not have");
+
     const QColor axisColour = windowText();
-    for (const ChartLine& line : design_.lines)
+    for (const ChartLine& line : lines)
         lines_[line.index] =
             canvas.addLine(QStringLiteral("Line1(%1)").arg(line.index), toQt(line.segment), axisColour, line.width);
-    for (const ChartLabel& label : design_.labels)
+    verticalAxis_ = lines_.at(kVerticalAxisLine);
+    horizontalAxis_ = lines_.at(kHorizontalAxisLine);
+    horizontalReference_ = lines_.at(kHorizontalReferenceLine);
+    verticalReference_ = lines_.at(kVerticalReferenceLine);
+    for (const ChartLabel& label : design_.labels) {
+        if (labels_.contains(label.index))
+            refuse("Label4(" + std::to_string(label.index) + ") is given twice");
         labels_[label.index] = addLabel(canvas, {
             .name = QStringLiteral("Label4(%1)").arg(label.index),
             .text = label.text,
@@ -46,14 +76,15 @@ AxisChartView::AxisChartView(DesignCanvas& canvas, AxisChartDesign design)
             .alignment = label.alignment,
             .wordWrap = label.wordWrap,
         });
+    }
 }
 
 ChartAnchors AxisChartView::anchors() const
 {
-    return {.verticalAxis = toTwips(line(kVerticalAxisLine)->line()),
-            .horizontalAxis = toTwips(line(kHorizontalAxisLine)->line()),
-            .horizontalReference = toTwips(line(kHorizontalReferenceLine)->line()),
-            .verticalReference = toTwips(line(kVerticalReferenceLine)->line())};
+    return {.verticalAxis = toTwips(verticalAxis_->line()),
+            .horizontalAxis = toTwips(horizontalAxis_->line()),
+            .horizontalReference = toTwips(horizontalReference_->line()),
+            .verticalReference = toTwips(verticalReference_->line())};
 }
 
 ChartLayout AxisChartView::setUp()
@@ -65,10 +96,20 @@ ChartLayout AxisChartView::setUp()
 
 void AxisChartView::place(const ChartLayout& layout)
 {
-    for (const PlacedTick& tick : layout.ticks)
-        line(tick.line)->setLine(toQt(tick.segment));
-    for (const PlacedLabel& placed : layout.labels)
-        canvas_.moveTwips(label(placed.label), toQt(placed.topLeft));
+    // The layout comes from this design's rules, whose lines and labels the
+    // constructor has checked; one from another design is refused here.
+    for (const PlacedTick& tick : layout.ticks) {
+        LineControl* control = line(tick.line);
+        if (!control)
+            refuse("the layout places Line1(" + std::to_string(tick.line) + "), which the design does not have");
+        control->setLine(toQt(tick.segment));
+    }
+    for (const PlacedLabel& placed : layout.labels) {
+        QLabel* control = label(placed.label);
+        if (!control)
+            refuse("the layout places Label4(" + std::to_string(placed.label) + "), which the design does not have");
+        canvas_.moveTwips(control, toQt(placed.topLeft));
+    }
 }
 
 LineControl* AxisChartView::line(int index) const

@@ -17,6 +17,7 @@ class DesignCanvas;
 class LineControl;
 
 // Line1(index) as designed; a tick the rules place has an empty segment.
+// The anchor lines are not among them: the design gives those by name.
 struct ChartLine {
     int index = 0;
     TwipSegment segment = {};
@@ -40,13 +41,19 @@ struct ChartLabel {
 
 struct AxisChartDesign {
     ChartDescription description = {};
-    std::vector<ChartLine> lines = {};   // created in this order
-    std::vector<ChartLabel> labels = {}; // likewise
+    // The axes Line1(0) and Line1(3), 2 pixels wide, and their reference
+    // ticks Line1(4) and Line1(8), 3 pixels wide: every chart has them.
+    ChartAnchors anchors = {};
+    std::vector<ChartLine> lines = {};   // the other lines: arrows and ticks
+    std::vector<ChartLabel> labels = {}; // created in this order
 };
 
 // One window's axis chart: its axis, arrow and tick lines Line1(i) in the
-// window's text colour and its labels Label4(i), placed by the description's
-// rules at set-up. What is plotted on the chart stays with its window.
+// window's text colour (created in the order of their indexes) and its labels
+// Label4(i), placed by the description's rules at set-up. What is plotted on
+// the chart stays with its window. A design whose rules place a line or a
+// label it does not have, or that gives one index twice, is refused
+// (std::invalid_argument) when the view is built.
 class AxisChartView {
 public:
     AxisChartView(DesignCanvas& canvas, AxisChartDesign design);
@@ -59,6 +66,9 @@ public:
     // Ticks and labels where a layout worked out elsewhere puts them.
     void place(const ChartLayout& layout);
 
+    LineControl& verticalAxis() const { return *verticalAxis_; }     // Line1(0)
+    LineControl& horizontalAxis() const { return *horizontalAxis_; } // Line1(3)
+    // Line1(index) and Label4(index); null for an index the design does not have.
     LineControl* line(int index) const;
     QLabel* label(int index) const;
     const std::map<int, LineControl*>& lines() const { return lines_; }
@@ -68,6 +78,10 @@ private:
     AxisChartDesign design_;
     std::map<int, LineControl*> lines_;
     std::map<int, QLabel*> labels_;
+    LineControl* verticalAxis_ = nullptr;
+    LineControl* horizontalAxis_ = nullptr;
+    LineControl* horizontalReference_ = nullptr; // Line1(4)
+    LineControl* verticalReference_ = nullptr;   // Line1(8)
 };
 
 } // namespace kubalia

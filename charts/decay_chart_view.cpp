@@ -21,16 +21,14 @@ QString curveName(int faces) { return QStringLiteral("Courbe%1").arg(faces); }
 
 AxisChartDesign DecayChartView::chartDesign(const DecayChartDesign& design)
 {
-    AxisChartDesign chart{.description = decayChart(design.fullLabelOffset, design.halfLabelOffset)};
-    // Axes and arrows 2 pixels wide, ticks 3; the ticks without a segment are
-    // placed at set-up.
-    const ChartAnchors& axes = design.axes;
+    AxisChartDesign chart{.description = decayChart(design.fullLabelOffset, design.halfLabelOffset),
+                          .anchors = design.axes};
+    // Arrows 2 pixels wide, ticks 3; the ticks without a segment are placed at set-up.
     chart.lines = {
-        {0, axes.verticalAxis, 2},         {1, design.verticalArrow[0], 2},   {2, design.verticalArrow[1], 2},
-        {3, axes.horizontalAxis, 2},       {4, axes.horizontalReference, 3}, {5, {}, 3},
-        {6, {}, 3},                        {7, {}, 3},                        {8, axes.verticalReference, 3},
-        {9, design.horizontalArrow[0], 2}, {10, design.horizontalArrow[1], 2}, {11, {}, 3},
-        {12, {}, 3},                       {13, {}, 3},
+        {1, design.verticalArrow[0], 2},   {2, design.verticalArrow[1], 2},    {5, {}, 3},
+        {6, {}, 3},                        {7, {}, 3},                         {9, design.horizontalArrow[0], 2},
+        {10, design.horizontalArrow[1], 2}, {11, {}, 3},                       {12, {}, 3},
+        {13, {}, 3},
     };
 
     const auto size = [](QSizeF s) { return TwipRect{0, 0, s.width(), s.height()}; };

@@ -32,12 +32,14 @@ void offer(QPushButton* button, OneDieOffer offered)
 // Ticks placed at load carry their computed place here too.
 AxisChartDesign chartDesign()
 {
+    const ChartAnchors anchors{.verticalAxis = {1620, 2700, 1620, 7650},
+                               .horizontalAxis = {11310, 7530, 1530, 7530},
+                               .horizontalReference = {8760, 7530, 8760, 7680},
+                               .verticalReference = {1710, 3540, 1530, 3540}};
     const ChartLine lines[] = {
-        {0, {1620, 2700, 1620, 7650}, 2},     {1, {1740, 2940, 1620, 2700}, 2},
-        {2, {1500, 2940, 1620, 2700}, 2},     {3, {11310, 7530, 1530, 7530}, 2},
-        {4, {8760, 7530, 8760, 7680}, 3},     {5, {1710, 6532.5, 1530, 6532.5}, 3},
-        {6, {1710, 5535, 1530, 5535}, 3},     {7, {1710, 4537.5, 1530, 4537.5}, 3},
-        {8, {1710, 3540, 1530, 3540}, 3},     {9, {11220, 7410, 11340, 7530}, 2},
+        {1, {1740, 2940, 1620, 2700}, 2},     {2, {1500, 2940, 1620, 2700}, 2},
+        {5, {1710, 6532.5, 1530, 6532.5}, 3}, {6, {1710, 5535, 1530, 5535}, 3},
+        {7, {1710, 4537.5, 1530, 4537.5}, 3}, {9, {11220, 7410, 11340, 7530}, 2},
         {10, {11340, 7530, 11220, 7650}, 2},  {11, {7570, 7530, 7570, 7680}, 3},
         {12, {6380, 7530, 6380, 7680}, 3},    {13, {5190, 7530, 5190, 7680}, 3},
         {14, {4000, 7530, 4000, 7680}, 3},    {15, {2810, 7530, 2810, 7680}, 3},
@@ -57,6 +59,7 @@ AxisChartDesign chartDesign()
         {11, QStringLiteral("(= valeur affichée)"), {9720, 7080, 2055, 315}, ChartText::Note},
     };
     return {.description = oneDieChart(),
+            .anchors = anchors,
             .lines = {std::begin(lines), std::end(lines)},
             .labels = {std::begin(labels), std::end(labels)}};
 }

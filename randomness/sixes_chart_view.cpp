@@ -34,13 +34,10 @@ AxisChartDesign SixesChartView::chartDesign()
     // Line1(7) and Line1(11) to Line1(13) are placed at opening.
     return {
         .description = sixesChart(),
-        .lines = {{0, axes.verticalAxis, 2},
-                  {1, {1080, 4320, 960, 4080}, 2},
+        .anchors = axes,
+        .lines = {{1, {1080, 4320, 960, 4080}, 2},
                   {2, {840, 4320, 960, 4080}, 2},
-                  {3, axes.horizontalAxis, 2},
-                  {4, axes.horizontalReference, 3},
                   {7, {}, 3},
-                  {8, axes.verticalReference, 3},
                   {9, {10740, 8040, 10860, 8160}, 2},
                   {10, {10860, 8160, 10740, 8280}, 2},
                   {11, {}, 3},
@@ -80,7 +77,7 @@ void SixesChartView::setUp(const SixesChart& chart)
     setLabelText(label(4), kClassesTitle + kTitleEnding);
 
     // Every bar flat, just under the horizontal axis.
-    const double flatTop = axisLine(3)->y1() + 2;
+    const double flatTop = axes_.horizontalAxis().y1() + 2;
     for (int i = 0; i < kShapes; ++i) {
         TwipRect box = chart.bar(i + 1);
         box.top = flatTop;

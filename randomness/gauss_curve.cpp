@@ -12,21 +12,16 @@ namespace {
 // heights are defined with them.
 constexpr double kSqrtTwoPi = 2.507;
 constexpr double kE = 2.718;
-constexpr double kStep = 0.01;
-constexpr double kLastClass = 40;
+// The density one standard deviation from the mean, relative to the peak: e^(-1/2).
+const double kSideHeight = std::pow(kE, -0.5);
+
+// The curve runs from class 0 to the reference tick's class, a hundred points a class.
+constexpr int kLastClass = SixesChart::kClassSteps;
+constexpr int kPointsPerClass = 100;
+constexpr double kStep = 1.0 / kPointsPerClass;
+constexpr int kPoints = kLastClass * kPointsPerClass;
 
 } // namespace
-
-double roundHalfToEven(double value)
-{
-    const double below = std::floor(value);
-    const double fraction = value - below;
-    if (fraction > 0.5)
-        return below + 1;
-    if (fraction < 0.5)
-        return below;
-    return std::fmod(below, 2.0) == 0 ? below : below + 1;
-}
 
 GaussPlot traceGauss(const SixesChart& chart)
 {
@@ -40,22 +35,26 @@ GaussPlot traceGauss(const SixesChart& chart)
     const double throws = chart.shared().NbLancer;
     const double yAxis = chart.frame().yOrigine;
     const double peak = throws / (s * kSqrtTwoPi); // A: the height at the mean
-    const double sideY = chart.countY(peak * std::pow(kE, -0.5));
+    const double sideY = chart.countY(peak * kSideHeight);
     const double xs[] = {chart.classX(m - s), chart.classX(m), chart.classX(m + s)};
     const double tops[] = {sideY, chart.countY(peak), sideY};
     for (std::size_t i = 0; i < plot.lines.size(); ++i)
         plot.lines[i] = {xs[i], yAxis, xs[i], tops[i]};
     plot.shown = true;
 
-    plot.points.reserve(4000);
+    plot.points.reserve(kPoints);
     // The running value is accumulated, not recomputed from a counter: it
-    // passes 40 just after 39.99, which gives the curve its 4000 points.
+    // passes the last class just after the point before it, which gives the
+    // curve its kPoints points.
+    const double twoVariances = 2 * std::pow(s, 2);
+    const double densityAtMean = 1 / (s * kSqrtTwoPi);
     for (double u = 0; u <= kLastClass; u += kStep) {
         // The exponent and x are single precision, as the curve was always drawn.
-        const float exponent = static_cast<float>(-std::pow(u - m, 2) / (2 * std::pow(s, 2)));
-        const double density = std::pow(kE, static_cast<double>(exponent)) * (1 / (s * kSqrtTwoPi));
+        const float exponent = static_cast<float>(-std::pow(u - m, 2) / twoVariances);
+        const double density = std::pow(kE, static_cast<double>(exponent)) * densityAtMean;
         const float x = static_cast<float>(chart.classX(u));
-        const double y = roundHalfToEven(chart.countY(throws * density));
+        // To the nearest twip, a half to the even one (the default rounding mode).
+        const double y = std::nearbyint(chart.countY(throws * density));
         // Only a spread far narrower than any real series puts a point this far off the window.
         if (y < std::numeric_limits<std::int16_t>::min() || y > std::numeric_limits<std::int16_t>::max())
             continue;

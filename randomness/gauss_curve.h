@@ -23,7 +23,4 @@ struct GaussPlot {
 // shown while the curve is off or the standard deviation is 0.
 GaussPlot traceGauss(const SixesChart& chart);
 
-// Rounds to the nearest whole number, a value exactly halfway to the even one.
-double roundHalfToEven(double value);
-
 } // namespace kubalia

@@ -144,11 +144,14 @@ struct RoundingCase {
     double rounded;
 };
 
+// The curve's heights are rounded with std::nearbyint, which follows the
+// rounding mode: the program never changes it, and the default one takes a
+// half to the even neighbour, as the heights were always rounded.
 class HalfToEvenTest : public testing::TestWithParam<RoundingCase> {};
 
 TEST_P(HalfToEvenTest, Rounds)
 {
-    EXPECT_EQ(roundHalfToEven(GetParam().value), GetParam().rounded);
+    EXPECT_EQ(std::nearbyint(GetParam().value), GetParam().rounded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HalfToEvenTest,

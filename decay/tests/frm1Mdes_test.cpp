@@ -117,7 +117,7 @@ private:
         nav().closeCurrent();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         rng_ = fixedClockRandom(seed);
-        nav().switchTo(QStringLiteral("frm1Mdes"));
+        nav().switchTo(WindowId::frm1Mdes);
         QVERIFY(QTest::qWaitForWindowExposed(window()));
     }
 
@@ -128,7 +128,7 @@ private slots:
         nav().setQuitOnEnd(false);
         registerDecayWindows(nav());
         // The window under test shares this test's state and generator.
-        nav().registerWindow(QStringLiteral("frm1Mdes"), [this] { return new frm1Mdes(shared_, rng_); }, true);
+        nav().registerWindow(WindowId::frm1Mdes, [this] { return new frm1Mdes(shared_, rng_); }, true);
     }
     void init()
     {

@@ -19,7 +19,6 @@ using namespace kubalia;
 
 namespace {
 
-const QString kName = QStringLiteral("frmalea100deshisto");
 const QColor kMagenta(0xFF, 0x00, 0xFF);
 // A seed whose first throws, each after a re-seed, give these numbers of sixes.
 std::uint64_t seedGiving(const std::vector<int>& sixes)
@@ -59,7 +58,7 @@ private:
     frmalea100deshisto* window() { return qobject_cast<frmalea100deshisto*>(nav().current()); }
     frmalea100deshisto* openWindow()
     {
-        auto* opened = qobject_cast<frmalea100deshisto*>(nav().switchTo(kName));
+        auto* opened = qobject_cast<frmalea100deshisto*>(nav().switchTo(WindowId::frmalea100deshisto));
         deleteClosedWindows();
         return opened;
     }
@@ -137,9 +136,9 @@ private slots:
     {
         setUpApplication(*qApp);
         nav().setQuitOnEnd(false);
-        nav().registerWindow(kName, [this] { return new frmalea100deshisto(shared_, rng_, memory_); }, false);
+        nav().registerWindow(WindowId::frmalea100deshisto, [this] { return new frmalea100deshisto(shared_, rng_, memory_); }, false);
         // A stand-in for the window the menu leads to.
-        nav().registerWindow(QStringLiteral("frmalea100des"),
+        nav().registerWindow(WindowId::frmalea100des,
                              [] { return new Form(QStringLiteral("frmalea100des"), QString(), {1000, 1000}, Qt::white); },
                              false);
     }
@@ -427,7 +426,7 @@ private slots:
         } else {
             window()->findChild<QAction*>(leaveBy)->trigger();
             QCOMPARE(nav().current()->objectName(), QStringLiteral("frmalea100des"));
-            nav().switchTo(kName);
+            nav().switchTo(WindowId::frmalea100deshisto);
         }
         deleteClosedWindows();
         QVERIFY(first.isNull());

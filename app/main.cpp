@@ -34,6 +34,6 @@ int main(int argc, char* argv[])
     kubalia::startWebShown(&app);
 #endif
     kubalia::registerAllWindows(navigator);
-    navigator.switchTo(QStringLiteral("frmDepart"));
+    navigator.switchTo(kubalia::WindowId::frmDepart);
     return QApplication::exec();
 }

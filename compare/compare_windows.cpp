@@ -10,7 +10,7 @@ namespace kubalia {
 
 void registerCompareWindows(Navigator& navigator)
 {
-    navigator.registerWindow(QStringLiteral("frm1Mdesdivers"),
+    navigator.registerWindow(WindowId::frm1Mdesdivers,
                              [] { return new frm1Mdesdivers(module1(), sharedRandom()); }, true);
 }
 

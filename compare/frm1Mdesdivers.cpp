@@ -38,10 +38,10 @@ std::vector<MenuSpec> menus()
 {
     return studyMenus({
         .next = {}, // the last study: no "&Suite"
-        .numberOfDice = {{QStringLiteral("mnuNbrde200"), QStringLiteral("Passer à &200 dés"), QStringLiteral("frm200des")},
-                         {QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"), QStringLiteral("frm1000des")},
-                         {QStringLiteral("mnuNbrde1M"), QStringLiteral("Passer à 1 &million de dés"), QStringLiteral("frm1Mdes")}},
-        .help = QStringLiteral("frmAideDiversDes"),
+        .numberOfDice = {{QStringLiteral("mnuNbrde200"), QStringLiteral("Passer à &200 dés"), WindowId::frm200des},
+                         {QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"), WindowId::frm1000des},
+                         {QStringLiteral("mnuNbrde1M"), QStringLiteral("Passer à 1 &million de dés"), WindowId::frm1Mdes}},
+        .help = DialogId::frmAideDiversDes,
     });
 }
 

@@ -11,9 +11,6 @@
 #include <QPushButton>
 
 namespace kubalia {
-namespace {
-
-} // namespace
 
 DecayBoardWindow::DecayBoardWindow(const DecayBoardDesign& design, Module1& shared, Random& rng)
     : Form(design.name, design.caption, design.client, kPaleYellow)

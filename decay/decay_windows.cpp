@@ -13,12 +13,12 @@ namespace kubalia {
 
 void registerDecayWindows(Navigator& navigator)
 {
-    navigator.registerWindow(QStringLiteral("frm200des"), [] { return new frm200des(module1(), sharedRandom()); },
+    navigator.registerWindow(WindowId::frm200des, [] { return new frm200des(module1(), sharedRandom()); },
                              true);
-    navigator.registerWindow(QStringLiteral("frm1000des"), [] { return new frm1000des(module1(), sharedRandom()); },
+    navigator.registerWindow(WindowId::frm1000des, [] { return new frm1000des(module1(), sharedRandom()); },
                              true);
-    navigator.registerWindow(QStringLiteral("frm1Mdes"), [] { return new frm1Mdes(module1(), sharedRandom()); }, true);
-    navigator.registerDialog(QStringLiteral("frmConfirm"), [](QWidget* parent) { return new frmConfirm(parent); });
+    navigator.registerWindow(WindowId::frm1Mdes, [] { return new frm1Mdes(module1(), sharedRandom()); }, true);
+    navigator.registerDialog(DialogId::frmConfirm, [](QWidget* parent) { return new frmConfirm(parent); });
 }
 
 } // namespace kubalia

@@ -51,10 +51,10 @@ DecayBoardDesign frm1000des::design()
         .halfLabelOffset = 960,
     };
     d.menus = studyMenus({
-        .next = QStringLiteral("frm1Mdes"),
-        .numberOfDice = {{QStringLiteral("mnuNbrde200"), QStringLiteral("Passer à &200 dés"), QStringLiteral("frm200des")},
-                         {QStringLiteral("mnuNbrde1M"), QStringLiteral("Passer à &1 million de dés"), QStringLiteral("frm1Mdes")}},
-        .help = QStringLiteral("frmAide"),
+        .next = WindowId::frm1Mdes,
+        .numberOfDice = {{QStringLiteral("mnuNbrde200"), QStringLiteral("Passer à &200 dés"), WindowId::frm200des},
+                         {QStringLiteral("mnuNbrde1M"), QStringLiteral("Passer à &1 million de dés"), WindowId::frm1Mdes}},
+        .help = DialogId::frmAide,
     });
     return d;
 }

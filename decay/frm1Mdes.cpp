@@ -90,10 +90,10 @@ frm1Mdes::frm1Mdes(Module1& shared, Random& rng)
     connect(throwButton_, &QPushButton::clicked, this, &frm1Mdes::throwDice);
     connect(resetButton, &QPushButton::clicked, this, &frm1Mdes::askReset);
     addMenus(*this, studyMenus({
-        .next = QStringLiteral("frm1Mdesdivers"),
-        .numberOfDice = {{QStringLiteral("mnuNbrde200"), QStringLiteral("Passer à &200 dés"), QStringLiteral("frm200des")},
-                         {QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"), QStringLiteral("frm1000des")}},
-        .help = QStringLiteral("frmAide"),
+        .next = WindowId::frm1Mdesdivers,
+        .numberOfDice = {{QStringLiteral("mnuNbrde200"), QStringLiteral("Passer à &200 dés"), WindowId::frm200des},
+                         {QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"), WindowId::frm1000des}},
+        .help = DialogId::frmAide,
     }));
     addDecayContextMenu(*this, *chart_, [this] { return decayTable(game_.history()); },
                         {{.faces = 6, .total = kDice, .colour = kDarkGrey}});
@@ -163,7 +163,7 @@ void frm1Mdes::askReset()
     // its state (maximised, full screen): closing it and opening another would
     // show the desktop for a frame and drop full screen.
     // The dialog is a child of this window: the answer cannot outlive it.
-    Navigator::instance().showDialog(QStringLiteral("frmConfirm"), this, [this](int answer) {
+    Navigator::instance().showDialog(DialogId::frmConfirm, this, [this](int answer) {
         if (answer == QDialog::Accepted) {
             reset(); // the focus goes where a window opened afresh puts it
             return;

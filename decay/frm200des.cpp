@@ -50,10 +50,10 @@ DecayBoardDesign frm200des::design()
         .halfLabelOffset = 800,
     };
     d.menus = studyMenus({
-        .next = QStringLiteral("frm1000des"),
-        .numberOfDice = {{QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"), QStringLiteral("frm1000des")},
-                         {QStringLiteral("nmuNbr1M"), QStringLiteral("Passer à 1 &million de dés"), QStringLiteral("frm1Mdes")}},
-        .help = QStringLiteral("frmAide"),
+        .next = WindowId::frm1000des,
+        .numberOfDice = {{QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"), WindowId::frm1000des},
+                         {QStringLiteral("nmuNbr1M"), QStringLiteral("Passer à 1 &million de dés"), WindowId::frm1Mdes}},
+        .help = DialogId::frmAide,
     });
     return d;
 }

@@ -14,14 +14,14 @@ void addMenus(Form& form, const std::vector<MenuSpec>& menus)
     for (const MenuSpec& menu : menus) {
         QMenu* created = form.addMenu(menu.name, menu.caption);
         for (const MenuEntrySpec& entry : menu.entries) {
-            const QString target = entry.target;
-            if (entry.dialog)
+            if (const auto* dialog = std::get_if<DialogId>(&entry.target))
                 form.addEntry(created, entry.name, entry.caption,
-                              [window, target] { Navigator::instance().showDialog(target, window.data()); },
+                              [window, target = *dialog] { Navigator::instance().showDialog(target, window.data()); },
                               entry.shortcut);
             else
                 form.addEntry(created, entry.name, entry.caption,
-                              [target] { Navigator::instance().switchTo(target); }, entry.shortcut);
+                              [target = std::get<WindowId>(entry.target)] { Navigator::instance().switchTo(target); },
+                              entry.shortcut);
         }
     }
 }
@@ -29,16 +29,16 @@ void addMenus(Form& form, const std::vector<MenuSpec>& menus)
 std::vector<MenuSpec> studyMenus(const StudyMenus& study)
 {
     std::vector<MenuEntrySpec> file;
-    if (!study.next.isEmpty())
-        file.push_back({QStringLiteral("mnuSuite"), QStringLiteral("&Suite"), study.next, false,
+    if (study.next)
+        file.push_back({QStringLiteral("mnuSuite"), QStringLiteral("&Suite"), *study.next,
                         QKeySequence(QStringLiteral("Ctrl+S"))});
-    file.push_back({QStringLiteral("mnuFichierQuitter"), QStringLiteral("&Quitter"), QStringLiteral("frmDepart")});
+    file.push_back({QStringLiteral("mnuFichierQuitter"), QStringLiteral("&Quitter"), WindowId::frmDepart});
     return {
         {QStringLiteral("mnuFichier"), QStringLiteral("&Fichier"), std::move(file)},
         {study.numberOfDiceName, QStringLiteral("&Nombre de dés"), study.numberOfDice},
         {QStringLiteral("mnuAide"), QStringLiteral("&?"),
-         {{QStringLiteral("mnuAideAide"), QStringLiteral("&Aide"), study.help, true},
-          {QStringLiteral("mnuAideApropos"), QStringLiteral("&A Propos"), QStringLiteral("frmApropos"), true}}},
+         {{QStringLiteral("mnuAideAide"), QStringLiteral("&Aide"), study.help},
+          {QStringLiteral("mnuAideApropos"), QStringLiteral("&A Propos"), DialogId::frmApropos}}},
     };
 }
 

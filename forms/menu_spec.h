@@ -1,22 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "window_ids.h"
+
 #include <QKeySequence>
 #include <QString>
 
+#include <optional>
+#include <variant>
 #include <vector>
 
 namespace kubalia {
 
 class Form;
 
-// One menu entry: a window switch to `target`, or a modal dialog when
-// `dialog` is set.
+// One menu entry: a window switch to `target`, or a modal dialog when it
+// names a dialog.
 struct MenuEntrySpec {
     QString name;
     QString caption;
-    QString target;
-    bool dialog = false;
+    std::variant<WindowId, DialogId> target;
     QKeySequence shortcut = {};
 };
 
@@ -34,11 +37,11 @@ void addMenus(Form& form, const std::vector<MenuSpec>& menus);
 // and "&Quitter" back to the start window, "&Nombre de dés" with the study's
 // other windows, and "&?" with the study's own help and the About window.
 struct StudyMenus {
-    QString next; // "&Suite" leads here; no such entry when empty
+    std::optional<WindowId> next; // "&Suite" leads here; no such entry when none
     // The randomness windows of a hundred dice name this menu "mnuAléas".
     QString numberOfDiceName = QStringLiteral("mnuNombreDes");
     std::vector<MenuEntrySpec> numberOfDice;
-    QString help; // the study's help dialog
+    DialogId help; // the study's help dialog
 };
 
 std::vector<MenuSpec> studyMenus(const StudyMenus& study);

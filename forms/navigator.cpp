@@ -27,34 +27,40 @@ Form* Navigator::current() const
 
 QStringList Navigator::windowNames() const
 {
-    QStringList names = windows_.keys();
+    QStringList names;
+    for (WindowId window : windows_.keys())
+        names.append(nameOf(window));
     names.sort();
     return names;
 }
 
 QStringList Navigator::dialogNames() const
 {
-    QStringList names = dialogs_.keys();
+    QStringList names;
+    for (DialogId dialog : dialogs_.keys())
+        names.append(nameOf(dialog));
     names.sort();
     return names;
 }
 
-void Navigator::registerWindow(const QString& name, WindowFactory factory, bool maximised)
+void Navigator::registerWindow(WindowId window, WindowFactory factory, bool maximised)
 {
-    windows_.insert(name, {std::move(factory), maximised});
+    windows_.insert(window, {std::move(factory), maximised});
 }
 
-void Navigator::registerDialog(const QString& name, DialogFactory factory)
+void Navigator::registerDialog(DialogId dialog, DialogFactory factory)
 {
-    dialogs_.insert(name, std::move(factory));
+    dialogs_.insert(dialog, std::move(factory));
 }
 
-Form* Navigator::switchTo(const QString& name)
+Form* Navigator::switchTo(WindowId window)
 {
-    const auto entry = windows_.constFind(name);
+    const auto entry = windows_.constFind(window);
+    if (entry == windows_.constEnd())
+        qFatal("Navigator: no window %s is registered", qPrintable(nameOf(window)));
     // Nothing may close the window under an open dialog: input that slips
     // past the dialog's modality must not pull its parent away.
-    if (entry == windows_.constEnd() || QApplication::activeModalWidget())
+    if (QApplication::activeModalWidget())
         return nullptr;
     closeCurrent();
     Form* target = entry->factory();
@@ -68,11 +74,13 @@ Form* Navigator::switchTo(const QString& name)
     return target;
 }
 
-QDialog* Navigator::showDialog(const QString& name, QWidget* over, std::function<void(int result)> finished)
+QDialog* Navigator::showDialog(DialogId dialogId, QWidget* over, std::function<void(int result)> finished)
 {
-    const auto factory = dialogs_.constFind(name);
+    const auto factory = dialogs_.constFind(dialogId);
+    if (factory == dialogs_.constEnd())
+        qFatal("Navigator: no dialog %s is registered", qPrintable(nameOf(dialogId)));
     // One modal dialog at a time, as a user can only reach one.
-    if (factory == dialogs_.constEnd() || QApplication::activeModalWidget())
+    if (QApplication::activeModalWidget())
         return nullptr;
     QDialog* dialog = (*factory)(over ? over : current_.data());
     dialog->setModal(true);

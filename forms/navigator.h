@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "window_ids.h"
+
 #include <QHash>
 #include <QIcon>
 #include <QObject>
@@ -16,7 +18,7 @@ namespace kubalia {
 
 class Form;
 
-// Opens windows by name, so windows of one subsystem can lead to another's
+// Opens windows by their identifier, so windows of one subsystem can lead to another's
 // without linking to it. Exactly one main window is open at a time: a window
 // switch closes the current one, loads the target and shows it; dialogs are
 // modal over the current window and never block the caller: a web page has
@@ -33,21 +35,24 @@ public:
     // The die face every window carries.
     static QIcon windowIcon();
 
-    void registerWindow(const QString& name, WindowFactory factory, bool maximised);
-    void registerDialog(const QString& name, DialogFactory factory);
-    bool hasWindow(const QString& name) const { return windows_.contains(name); }
-    bool hasDialog(const QString& name) const { return dialogs_.contains(name); }
-    // Every registered name, sorted (for whole-program tests and renders).
+    void registerWindow(WindowId window, WindowFactory factory, bool maximised);
+    void registerDialog(DialogId dialog, DialogFactory factory);
+    bool hasWindow(WindowId window) const { return windows_.contains(window); }
+    bool hasDialog(DialogId dialog) const { return dialogs_.contains(dialog); }
+    // The design names of every registered window and dialog, sorted (for
+    // whole-program tests and renders).
     QStringList windowNames() const;
     QStringList dialogNames() const;
 
     // Window switch: close the current window, load the target, show it.
-    Form* switchTo(const QString& name);
+    // Returns null while a modal dialog is up. A window nobody registered is
+    // a fault of the program's wiring: it stops the program with its name.
+    Form* switchTo(WindowId window);
     // Opens a modal dialog over `over` (the current window when null) and
-    // returns at once with it, or with null when none opened (unknown name,
-    // or a dialog already up). `finished` gets the dialog's result once it
-    // has closed; the dialog deletes itself afterwards.
-    QDialog* showDialog(const QString& name, QWidget* over = nullptr, std::function<void(int result)> finished = {});
+    // returns at once with it, or with null when a dialog is already up; an
+    // unregistered dialog stops the program as above. `finished` gets the
+    // dialog's result once it has closed; the dialog deletes itself afterwards.
+    QDialog* showDialog(DialogId dialog, QWidget* over = nullptr, std::function<void(int result)> finished = {});
 
     Form* current() const;
     bool isSwitching() const { return switching_; }
@@ -68,8 +73,8 @@ private:
 
     void onClosedByUser(Form* window);
 
-    QHash<QString, WindowEntry> windows_;
-    QHash<QString, DialogFactory> dialogs_;
+    QHash<WindowId, WindowEntry> windows_;
+    QHash<DialogId, DialogFactory> dialogs_;
     QPointer<Form> current_;
     bool switching_ = false;
     bool quitOnEnd_ = true;

@@ -42,8 +42,6 @@ public:
     void setClock(Clock clock);
 
     std::uint32_t nextBits();
-    // u in [0, 1) with 32-bit resolution.
-    double nextUniform() { return nextBits() * 0x1p-32; }
     // A face of a k-face die: floor(k * u) + 1, computed exactly in integers.
     int nextFace(int faces) { return faceOf(nextBits(), faces); }
     static int faceOf(std::uint32_t bits, int faces)

@@ -40,12 +40,12 @@ QColor cellColour(HundredDiceCell cell)
 std::vector<MenuSpec> menus()
 {
     return studyMenus({
-        .next = QStringLiteral("frmalea100deshisto"),
+        .next = WindowId::frmalea100deshisto,
         .numberOfDiceName = QStringLiteral("mnuAléas"),
-        .numberOfDice = {{QStringLiteral("mnu1des"), QStringLiteral("Revenir à &1 dé"), QStringLiteral("frmalea1de")},
+        .numberOfDice = {{QStringLiteral("mnu1des"), QStringLiteral("Revenir à &1 dé"), WindowId::frmalea1de},
                          {QStringLiteral("mnualeahisto"), QStringLiteral("Passer au diagramme en &batons"),
-                          QStringLiteral("frmalea100deshisto")}},
-        .help = QStringLiteral("frmAidealea"),
+                          WindowId::frmalea100deshisto}},
+        .help = DialogId::frmAidealea,
     });
 }
 

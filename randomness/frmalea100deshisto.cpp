@@ -33,11 +33,11 @@ std::vector<TwipRect> cellRects()
 std::vector<MenuSpec> menus()
 {
     return studyMenus({
-        .next = QStringLiteral("frm200des"),
+        .next = WindowId::frm200des,
         .numberOfDiceName = QStringLiteral("mnuAléas"),
-        .numberOfDice = {{QStringLiteral("mnu1des"), QStringLiteral("1 dé"), QStringLiteral("frmalea1de")},
-                         {QStringLiteral("mnualea100"), QStringLiteral("100 dés"), QStringLiteral("frmalea100des")}},
-        .help = QStringLiteral("frmAidealea"),
+        .numberOfDice = {{QStringLiteral("mnu1des"), QStringLiteral("1 dé"), WindowId::frmalea1de},
+                         {QStringLiteral("mnualea100"), QStringLiteral("100 dés"), WindowId::frmalea100des}},
+        .help = DialogId::frmAidealea,
     });
 }
 
@@ -87,7 +87,7 @@ frmalea100deshisto::frmalea100deshisto(Module1& shared, Random& rng, SixesChartM
                                  .rect = {10320, 2640, 855, 300}, .font = sansSerif(9.75, true),
                                  .face = kPeach, .visible = false});
     // A window switch to this very window: it closes and opens afresh.
-    connect(resetButton_, &QPushButton::clicked, this, [] { Navigator::instance().switchTo(kWindowName); });
+    connect(resetButton_, &QPushButton::clicked, this, [] { Navigator::instance().switchTo(WindowId::frmalea100deshisto); });
 
     addLabel(c, {.name = QStringLiteral("Label3"), .text = QStringLiteral("Nombre de lancers : "),
                  .rect = {4080, 2760, 2415, 375}, .background = kPaleYellow, .font = sansSerif(12),

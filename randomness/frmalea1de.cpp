@@ -67,11 +67,11 @@ AxisChartDesign chartDesign()
 std::vector<MenuSpec> menus()
 {
     return studyMenus({
-        .next = QStringLiteral("frmalea100des"),
-        .numberOfDice = {{QStringLiteral("mnuNbrde100"), QStringLiteral("Passer à &100 dés"), QStringLiteral("frmalea100des")},
+        .next = WindowId::frmalea100des,
+        .numberOfDice = {{QStringLiteral("mnuNbrde100"), QStringLiteral("Passer à &100 dés"), WindowId::frmalea100des},
                          {QStringLiteral("mnualeahisto"), QStringLiteral("Passer au diagramme en &batons"),
-                          QStringLiteral("frmalea100deshisto")}},
-        .help = QStringLiteral("frmAidealea"),
+                          WindowId::frmalea100deshisto}},
+        .help = DialogId::frmAidealea,
     });
 }
 

@@ -12,7 +12,7 @@ namespace kubalia {
 void registerSixesWindows(Navigator& navigator)
 {
     navigator.registerWindow(
-        QStringLiteral("frmalea100deshisto"),
+        WindowId::frmalea100deshisto,
         [] { return new frmalea100deshisto(module1(), sharedRandom(), sixesChartMemory()); }, true);
 }
 

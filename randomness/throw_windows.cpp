@@ -11,9 +11,9 @@ namespace kubalia {
 
 void registerThrowWindows(Navigator& navigator)
 {
-    navigator.registerWindow(QStringLiteral("frmalea1de"), [] { return new frmalea1de(module1(), sharedRandom()); },
+    navigator.registerWindow(WindowId::frmalea1de, [] { return new frmalea1de(module1(), sharedRandom()); },
                              true);
-    navigator.registerWindow(QStringLiteral("frmalea100des"),
+    navigator.registerWindow(WindowId::frmalea100des,
                              [] { return new frmalea100des(module1(), sharedRandom()); }, true);
 }
 

@@ -43,7 +43,7 @@ WindowRenderer::WindowRenderer(QDir output)
 
 bool WindowRenderer::renderWindow(const QString& name)
 {
-    QPointer<Form> form = Navigator::instance().switchTo(name);
+    QPointer<Form> form = Navigator::instance().switchTo(windowNamed(name).value());
     if (!form || !QTest::qWaitForWindowExposed(form)) {
         complain(name + QStringLiteral(" cannot be shown"));
         return false;
@@ -75,7 +75,7 @@ bool WindowRenderer::renderDialog(const QString& name)
 {
     Navigator& navigator = Navigator::instance();
     if (!navigator.current())
-        navigator.switchTo(QStringLiteral("frmDepart"));
+        navigator.switchTo(WindowId::frmDepart);
     bool saved = false;
     QElapsedTimer waiting;
     waiting.start();
@@ -94,7 +94,7 @@ bool WindowRenderer::renderDialog(const QString& name)
     });
     grabber.start();
     // The renderer waits for what a user would look at; the program never does.
-    if (QPointer<QDialog> dialog = navigator.showDialog(name)) {
+    if (QPointer<QDialog> dialog = navigator.showDialog(dialogNamed(name).value())) {
         QEventLoop shownAndClosed;
         QObject::connect(dialog, &QDialog::finished, &shownAndClosed, &QEventLoop::quit);
         shownAndClosed.exec();

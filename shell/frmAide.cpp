@@ -23,11 +23,7 @@ frmAide::frmAide(QWidget* parent)
                        QStringLiteral("On peut étudier trois situations : avec 200 dés, avec 1000 dés et avec 1 "
                                       "millions de dés lancés simultanement."),
                        {1200, 3120, 7215, 825}},
-                      // Says that the study windows have a context menu, which nothing shows.
-                      {"Label5",
-                       QStringLiteral("Un clic droit, la touche Menu ou Maj+F10 ouvrent un menu pour copier les "
-                                      "données (Ctrl+C) ou l'image (Ctrl+Maj+C) et tracer la courbe théorique."),
-                       {1200, 4080, 7215, 840}},
+                      contextMenuParagraph(QStringLiteral("et tracer la courbe théorique."), {1200, 4080, 7215, 840}),
                   },
                   .okTop = 5160},
                  parent)

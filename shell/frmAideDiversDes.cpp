@@ -23,11 +23,7 @@ frmAideDiversDes::frmAideDiversDes(QWidget* parent)
                                       "constructions suivant un modéle théorique qui serait elle beaucoup plus "
                                       "rapide."),
                        {720, 2400, 7935, 1575}},
-                      // Says that the study windows have a context menu, which nothing shows.
-                      {"Label5",
-                       QStringLiteral("Un clic droit, la touche Menu ou Maj+F10 ouvrent un menu pour copier les "
-                                      "données (Ctrl+C) ou l'image (Ctrl+Maj+C) et tracer la courbe théorique."),
-                       {1200, 4080, 7215, 840}},
+                      contextMenuParagraph(QStringLiteral("et tracer la courbe théorique."), {1200, 4080, 7215, 840}),
                   },
                   .okTop = 5160},
                  parent)

@@ -20,11 +20,7 @@ frmAidealea::frmAidealea(QWidget* parent)
                       {"Label2(0)", QStringLiteral(" Les dés ont 6 faces qui ont une chance sur 6 de \"sortir\"."),
                        {1200, 720, 7095, 375}},
                       {"Label4", QString(), {720, 1620, 7935, 3645}},
-                      // Says that the study windows have a context menu, which nothing shows.
-                      {"Label5",
-                       QStringLiteral("Un clic droit, la touche Menu ou Maj+F10 ouvrent un menu pour copier les "
-                                      "données (Ctrl+C) ou l'image (Ctrl+Maj+C) de la fenêtre."),
-                       {720, 5340, 7935, 615}},
+                      contextMenuParagraph(QStringLiteral("de la fenêtre."), {720, 5340, 7935, 615}),
                   },
                   .okTop = 6060},
                  parent)

@@ -58,19 +58,18 @@ frmDepart::frmDepart()
         setTabOrder(order[i], order[i + 1]);
     made["cmdLancer"]->setFocus();
 
-    const auto switchOn = [this, &made](const char* button, const char* target) {
-        const QString name = QString::fromLatin1(target);
+    const auto switchOn = [this, &made](const char* button, WindowId target) {
         connect(made[QString::fromLatin1(button)], &QPushButton::clicked, this,
-                [name] { Navigator::instance().switchTo(name); });
+                [target] { Navigator::instance().switchTo(target); });
     };
-    switchOn("Command2", "frmalea1de");
-    switchOn("cmdLancer", "frm200des");
-    switchOn("Command1", "frm1Mdesdivers");
+    switchOn("Command2", WindowId::frmalea1de);
+    switchOn("cmdLancer", WindowId::frm200des);
+    switchOn("Command1", WindowId::frm1Mdesdivers);
     connect(made["cmdfin"], &QPushButton::clicked, this, &QWidget::close);
     connect(made["cmdinfo"], &QPushButton::clicked, this,
-            [this] { Navigator::instance().showDialog(QStringLiteral("frmIntroduction"), this); });
+            [this] { Navigator::instance().showDialog(DialogId::frmIntroduction, this); });
     connect(made["cmdApropos"], &QPushButton::clicked, this,
-            [this] { Navigator::instance().showDialog(QStringLiteral("frmApropos"), this); });
+            [this] { Navigator::instance().showDialog(DialogId::frmApropos, this); });
 }
 
 } // namespace kubalia

@@ -7,6 +7,16 @@
 #include <QPushButton>
 
 namespace kubalia {
+
+HelpParagraph contextMenuParagraph(const QString& more, QRectF rect)
+{
+    return {"Label5",
+            QStringLiteral("Un clic droit, la touche Menu ou Maj+F10 ouvrent un menu pour copier les données (Ctrl+C) "
+                           "ou l'image (Ctrl+Maj+C) ")
+                + more,
+            rect};
+}
+
 HelpDialog::HelpDialog(const HelpDesign& design, QWidget* parent)
     : CentredDialog(QString::fromLatin1(design.name), design.caption, design.client, kGrey, parent)
 {

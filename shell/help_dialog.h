@@ -14,6 +14,10 @@ struct HelpParagraph {
     QRectF rect;
 };
 
+// The paragraph that tells of the study windows' context menu, which nothing
+// on screen shows: what the menu copies, then `more` (what else it does).
+HelpParagraph contextMenuParagraph(const QString& more, QRectF rect);
+
 // What tells one help window from another.
 struct HelpDesign {
     const char* name;

@@ -13,13 +13,13 @@ namespace kubalia {
 
 void registerShellWindows(Navigator& navigator)
 {
-    navigator.registerWindow(QStringLiteral("frmDepart"), [] { return new frmDepart; }, false);
-    navigator.registerDialog(QStringLiteral("frmIntroduction"),
+    navigator.registerWindow(WindowId::frmDepart, [] { return new frmDepart; }, false);
+    navigator.registerDialog(DialogId::frmIntroduction,
                              [](QWidget* parent) { return new frmIntroduction(parent); });
-    navigator.registerDialog(QStringLiteral("frmApropos"), [](QWidget* parent) { return new frmApropos(parent); });
-    navigator.registerDialog(QStringLiteral("frmAide"), [](QWidget* parent) { return new frmAide(parent); });
-    navigator.registerDialog(QStringLiteral("frmAidealea"), [](QWidget* parent) { return new frmAidealea(parent); });
-    navigator.registerDialog(QStringLiteral("frmAideDiversDes"),
+    navigator.registerDialog(DialogId::frmApropos, [](QWidget* parent) { return new frmApropos(parent); });
+    navigator.registerDialog(DialogId::frmAide, [](QWidget* parent) { return new frmAide(parent); });
+    navigator.registerDialog(DialogId::frmAidealea, [](QWidget* parent) { return new frmAidealea(parent); });
+    navigator.registerDialog(DialogId::frmAideDiversDes,
                              [](QWidget* parent) { return new frmAideDiversDes(parent); });
 }
 

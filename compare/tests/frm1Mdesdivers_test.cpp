@@ -266,7 +266,7 @@ private slots:
         nav.setQuitOnEnd(false);
         registerCompareWindows(nav);
         module1().NbLancer = 42;
-        Form* window = nav.switchTo(QStringLiteral("frm1Mdesdivers"));
+        Form* window = nav.switchTo(WindowId::frm1Mdesdivers);
         QVERIFY(window);
         QVERIFY(window->isMaximized());
         QCOMPARE(module1().NbLancer, 0);

@@ -78,12 +78,9 @@ class SeededThrowTest : public testing::TestWithParam<SeededCase> {};
 TEST_P(SeededThrowTest, ThrowsGiveTheGeneratorsFaces)
 {
     const DecayRules rules = GetParam().rules;
-    constexpr std::uint64_t kClock = 1'700'000'000'000'000'000;
     int clockReads = 0;
-    Random rng(99);
-    rng.setClock([&clockReads] { ++clockReads; return kClock; });
-    Random reference(99);
-    reference.setClock([] { return kClock; });
+    Random rng = fixedClockRandom(99, &clockReads);
+    Random reference = fixedClockRandom(99);
     Module1 shared;
     DecayGame game(rules, shared, rng);
     game.reset();

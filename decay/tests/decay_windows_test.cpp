@@ -45,7 +45,7 @@ private slots:
         QFETCH(QString, window);
         module1().NbLancer = 12;
         module1().Nb6 = 34;
-        nav().switchTo(window);
+        nav().switchTo(windowNamed(window).value());
         QCOMPARE(current()->objectName(), window);
         QVERIFY(current()->isMaximized());
         QCOMPARE(module1().NbLancer, 0);
@@ -67,7 +67,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QSize, size);
-        nav().switchTo(window);
+        nav().switchTo(windowNamed(window).value());
         current()->showNormal();
         current()->resize(size);
         QCoreApplication::processEvents();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application_setup.h"
 #include "decay_windows.h"
+#include "fixed_clock_random.h"
 #include "frm1Mdes.h"
 #include "graphic_controls.h"
 #include "navigator.h"
@@ -23,13 +24,12 @@ using namespace kubalia;
 namespace {
 
 constexpr std::uint64_t kSeed = 2026;
-constexpr std::uint64_t kClock = 1'700'000'000'000'000'000;
 
 // The million-dice game as it reads, from a generator in the window's state:
 // re-seed from the clock, then one face per die in play, in order.
 class ReferenceGame {
 public:
-    explicit ReferenceGame(std::uint64_t seed) : rng_(seed) { rng_.setClock([] { return kClock; }); }
+    explicit ReferenceGame(std::uint64_t seed) : rng_(fixedClockRandom(seed)) {}
 
     // Returns the dice removed by the throw.
     int throwOnce()
@@ -116,9 +116,8 @@ private:
     {
         nav().closeCurrent();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        rng_ = Random(seed);
-        rng_.setClock([] { return kClock; });
-        nav().switchTo(QStringLiteral("frm1Mdes"));
+        rng_ = fixedClockRandom(seed);
+        nav().switchTo(WindowId::frm1Mdes);
         QVERIFY(QTest::qWaitForWindowExposed(window()));
     }
 
@@ -129,7 +128,7 @@ private slots:
         nav().setQuitOnEnd(false);
         registerDecayWindows(nav());
         // The window under test shares this test's state and generator.
-        nav().registerWindow(QStringLiteral("frm1Mdes"), [this] { return new frm1Mdes(shared_, rng_); }, true);
+        nav().registerWindow(WindowId::frm1Mdes, [this] { return new frm1Mdes(shared_, rng_); }, true);
     }
     void init()
     {
@@ -227,8 +226,7 @@ private slots:
         std::uint64_t seed = 0;
         for (std::uint64_t s = 1; s < 5000 && seed == 0; ++s) {
             Module1 shared;
-            Random rng(s);
-            rng.setClock([] { return kClock; });
+            Random rng = fixedClockRandom(s);
             DecayGame game(frm1Mdes::rules(), shared, rng);
             game.reset();
             while (game.canThrow())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application_setup.h"
 #include "dice_board.h"
+#include "fixed_clock_random.h"
 #include "frmalea100deshisto.h"
 #include "graphic_controls.h"
 #include "navigator.h"
@@ -18,22 +19,12 @@ using namespace kubalia;
 
 namespace {
 
-const QString kName = QStringLiteral("frmalea100deshisto");
 const QColor kMagenta(0xFF, 0x00, 0xFF);
-constexpr std::uint64_t kClockReading = 1'700'000'000'000'000'000;
-
-Random clockFixedRandom(std::uint64_t seed)
-{
-    Random rng(seed);
-    rng.setClock([] { return kClockReading; });
-    return rng;
-}
-
 // A seed whose first throws, each after a re-seed, give these numbers of sixes.
 std::uint64_t seedGiving(const std::vector<int>& sixes)
 {
     for (std::uint64_t seed = 1; seed < 1'000'000; ++seed) {
-        Random rng = clockFixedRandom(seed);
+        Random rng = fixedClockRandom(seed);
         bool matches = true;
         for (int wanted : sixes) {
             rng.reseedFromClock();
@@ -60,14 +51,14 @@ class Frmalea100deshistoTest : public QObject {
 
 private:
     Module1 shared_;
-    Random rng_ = clockFixedRandom(1);
+    Random rng_ = fixedClockRandom(1);
     SixesChartMemory memory_;
 
     Navigator& nav() { return Navigator::instance(); }
     frmalea100deshisto* window() { return qobject_cast<frmalea100deshisto*>(nav().current()); }
     frmalea100deshisto* openWindow()
     {
-        auto* opened = qobject_cast<frmalea100deshisto*>(nav().switchTo(kName));
+        auto* opened = qobject_cast<frmalea100deshisto*>(nav().switchTo(WindowId::frmalea100deshisto));
         deleteClosedWindows();
         return opened;
     }
@@ -77,7 +68,7 @@ private:
     {
         const std::uint64_t seed = seedGiving(sixes);
         QVERIFY(seed != 0);
-        rng_ = clockFixedRandom(seed);
+        rng_ = fixedClockRandom(seed);
     }
 
     QLabel* label(const QString& name) { return window()->findChild<QLabel*>(name); }
@@ -145,9 +136,9 @@ private slots:
     {
         setUpApplication(*qApp);
         nav().setQuitOnEnd(false);
-        nav().registerWindow(kName, [this] { return new frmalea100deshisto(shared_, rng_, memory_); }, false);
+        nav().registerWindow(WindowId::frmalea100deshisto, [this] { return new frmalea100deshisto(shared_, rng_, memory_); }, false);
         // A stand-in for the window the menu leads to.
-        nav().registerWindow(QStringLiteral("frmalea100des"),
+        nav().registerWindow(WindowId::frmalea100des,
                              [] { return new Form(QStringLiteral("frmalea100des"), QString(), {1000, 1000}, Qt::white); },
                              false);
     }
@@ -155,7 +146,7 @@ private slots:
     {
         shared_ = {};
         memory_ = {};
-        rng_ = clockFixedRandom(1);
+        rng_ = fixedClockRandom(1);
     }
     void cleanup()
     {
@@ -433,7 +424,7 @@ private slots:
         } else {
             window()->findChild<QAction*>(leaveBy)->trigger();
             QCOMPARE(nav().current()->objectName(), QStringLiteral("frmalea100des"));
-            nav().switchTo(kName);
+            nav().switchTo(WindowId::frmalea100deshisto);
         }
         deleteClosedWindows();
         QVERIFY(first.isNull());

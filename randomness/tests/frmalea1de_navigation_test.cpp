@@ -51,10 +51,10 @@ private slots:
         registerThrowWindows(nav());
         // Stand-ins that record the switch or the dialog without a window of their own.
         nav().registerWindow(
-            QStringLiteral("frmalea100deshisto"),
+            WindowId::frmalea100deshisto,
             [] { return new Form(QStringLiteral("frmalea100deshisto"), QString(), {1000, 1000}, Qt::white); }, true);
         for (const QString& name : {QStringLiteral("frmAidealea"), QStringLiteral("frmApropos")})
-            nav().registerDialog(name, [this, name](QWidget* parent) {
+            nav().registerDialog(dialogNamed(name).value(), [this, name](QWidget* parent) {
                 dialogsShown_ << name;
                 auto* dialog = new QDialog(parent);
                 QTimer::singleShot(0, dialog, &QDialog::accept);
@@ -71,7 +71,7 @@ private slots:
     void startWindowOpensTheOneDieWindow()
     {
         module1().NbLancer = 9;
-        nav().switchTo(QStringLiteral("frmDepart"));
+        nav().switchTo(WindowId::frmDepart);
         QTest::mouseClick(current()->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
         QCOMPARE(current()->objectName(), QStringLiteral("frmalea1de"));
         QVERIFY(current()->isMaximized());
@@ -96,7 +96,7 @@ private slots:
     {
         QFETCH(QString, entry);
         QFETCH(QString, target);
-        QPointer<frmalea1de> window = qobject_cast<frmalea1de*>(nav().switchTo(QStringLiteral("frmalea1de")));
+        QPointer<frmalea1de> window = qobject_cast<frmalea1de*>(nav().switchTo(WindowId::frmalea1de));
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window.data()));
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
@@ -122,7 +122,7 @@ private slots:
 
     void dialogDuringARollLetsTheThrowEnd()
     {
-        auto* window = qobject_cast<frmalea1de*>(nav().switchTo(QStringLiteral("frmalea1de")));
+        auto* window = qobject_cast<frmalea1de*>(nav().switchTo(WindowId::frmalea1de));
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
         window->findChild<QAction*>(QStringLiteral("mnuAideAide"))->trigger();
         QCOMPARE(dialogsShown_, QStringList{QStringLiteral("frmAidealea")});
@@ -134,7 +134,7 @@ private slots:
 
     void reopeningStartsAfresh()
     {
-        auto* one = qobject_cast<frmalea1de*>(nav().switchTo(QStringLiteral("frmalea1de")));
+        auto* one = qobject_cast<frmalea1de*>(nav().switchTo(WindowId::frmalea1de));
         QTest::mouseClick(one->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
         finishRoll(one);
         QCOMPARE(module1().NbLancer, 1);

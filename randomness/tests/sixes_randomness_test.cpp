@@ -4,6 +4,7 @@
 // neither repeated nor correlated. The generator is seeded and its clock
 // fixed, so each run is the same; every check below would fail a correct
 // generator by chance at most once in a million seeds.
+#include "chi_square.h"
 #include "sixes_chart.h"
 #include "sixes_chart_layout.h"
 
@@ -21,47 +22,6 @@ namespace {
 
 constexpr int kThrows = 20'000;
 constexpr double kFalseFailureRate = 1e-6;
-
-// Upper tail of the chi-square law with `df` degrees of freedom: the
-// regularised incomplete gamma function Q(df / 2, x / 2).
-double chiSquareTail(int df, double x)
-{
-    const double a = df / 2.0;
-    const double h = x / 2.0;
-    if (h <= 0)
-        return 1;
-    const double front = std::exp(-h + a * std::log(h) - std::lgamma(a));
-    if (h < a + 1) { // series of the lower tail
-        double term = 1 / a;
-        double sum = term;
-        for (double n = a + 1; n < a + 1000; n += 1) {
-            term *= h / n;
-            sum += term;
-            if (term < sum * 1e-16)
-                break;
-        }
-        return 1 - front * sum;
-    }
-    // Continued fraction of the upper tail (modified Lentz).
-    constexpr double tiny = 1e-300;
-    double b = h + 1 - a;
-    double c = 1 / tiny;
-    double d = 1 / b;
-    double result = d;
-    for (int i = 1; i < 1000; ++i) {
-        const double an = -i * (i - a);
-        b += 2;
-        d = an * d + b;
-        d = std::abs(d) < tiny ? tiny : d;
-        c = b + an / c;
-        c = std::abs(c) < tiny ? tiny : c;
-        d = 1 / d;
-        result *= d * c;
-        if (std::abs(d * c - 1) < 1e-16)
-            break;
-    }
-    return front * result;
-}
 
 double binomialProbability(int k)
 {
@@ -105,9 +65,9 @@ const Run& run()
 
 TEST(SixesRandomness, ChiSquareTailIsRight)
 {
-    EXPECT_NEAR(chiSquareTail(2, 10), std::exp(-5.0), 1e-14);
-    EXPECT_NEAR(chiSquareTail(2, 0.5), std::exp(-0.25), 1e-14);
-    EXPECT_NEAR(chiSquareTail(30, 30), 0.46565, 1e-5);
+    EXPECT_NEAR(stats::chiSquareSurvival(10, 2), std::exp(-5.0), 1e-14);
+    EXPECT_NEAR(stats::chiSquareSurvival(0.5, 2), std::exp(-0.25), 1e-14);
+    EXPECT_NEAR(stats::chiSquareSurvival(30, 30), 0.46565, 1e-5);
 }
 
 TEST(SixesRandomness, TallyFollowsTheBinomialLaw)
@@ -144,7 +104,7 @@ TEST(SixesRandomness, TallyFollowsTheBinomialLaw)
     for (std::size_t i = 0; i < binExpected.size(); ++i)
         chiSquare += std::pow(binObserved[i] - binExpected[i], 2) / binExpected[i];
     const int df = static_cast<int>(binExpected.size()) - 1;
-    const double p = chiSquareTail(df, chiSquare);
+    const double p = stats::chiSquareSurvival(chiSquare, df);
     RecordProperty("chi_square", std::to_string(chiSquare));
     RecordProperty("degrees_of_freedom", df);
     EXPECT_GT(p, kFalseFailureRate) << "chi-square " << chiSquare << " with " << df << " degrees of freedom";
@@ -172,7 +132,7 @@ TEST(SixesRandomness, ConsecutiveThrowsAreIndependent)
     for (const auto& row : pairs)
         for (double observed : row)
             chiSquare += std::pow(observed - expected, 2) / expected;
-    EXPECT_GT(chiSquareTail(35, chiSquare), kFalseFailureRate) << "chi-square " << chiSquare;
+    EXPECT_GT(stats::chiSquareSurvival(chiSquare, 35), kFalseFailureRate) << "chi-square " << chiSquare;
 
     // The number of sixes of one throw says nothing of the next: the lag-one
     // correlation is within 5 standard errors of 0 (two-sided, about 6e-7).

@@ -126,7 +126,7 @@ private:
         if (button)
             QTest::mouseClick(start()->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
         else
-            nav().showDialog(name, start(), [&result](int r) { result = r; });
+            nav().showDialog(dialogNamed(name).value(), start(), [&result](int r) { result = r; });
         QPointer<QDialog> dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         const bool opened = dialog && dialog->objectName() == name && dialog->isVisible();
         if (opened) {
@@ -165,7 +165,7 @@ private slots:
     }
     void init()
     {
-        nav().switchTo(QStringLiteral("frmDepart"));
+        nav().switchTo(WindowId::frmDepart);
         QVERIFY(QTest::qWaitForWindowExposed(start()));
     }
     void cleanup()
@@ -505,7 +505,7 @@ private slots:
     {
         QFETCH(QString, dialog);
         int result = -1;
-        QDialog* shown = nav().showDialog(dialog, start(), [&result](int r) { result = r; });
+        QDialog* shown = nav().showDialog(dialogNamed(dialog).value(), start(), [&result](int r) { result = r; });
         QVERIFY(shown);
         QCOMPARE(QApplication::activeModalWidget(), shown);
         QCOMPARE(shown->objectName(), dialog);

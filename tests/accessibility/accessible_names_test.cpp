@@ -118,7 +118,7 @@ private slots:
         QVERIFY(openWindow(QStringLiteral("frmDepart")));
         QStringList faults{QStringLiteral("(not shown)")};
         ModalCloser closer([&faults](QDialog& shown) { faults = namesNotMatchingTheScreen(&shown); });
-        QVERIFY(Navigator::instance().showDialog(dialog));
+        QVERIFY(Navigator::instance().showDialog(dialogNamed(dialog).value()));
         QTRY_COMPARE(closer.closed(), QStringList{dialog});
         QVERIFY2(faults.isEmpty(), report(dialog, faults));
     }

@@ -195,7 +195,7 @@ private slots:
         QTest::addColumn<int>("menu");
         QTest::addColumn<int>("entry");
         for (const QString& name : Navigator::instance().windowNames()) {
-            Form* form = Navigator::instance().switchTo(name);
+            Form* form = Navigator::instance().switchTo(windowNamed(name).value());
             const QList<QAction*> menus = menusOf(*form);
             for (int m = 0; m < menus.size(); ++m) {
                 const QList<QAction*> entries = entriesOf(menus[m]);
@@ -404,7 +404,10 @@ private slots:
         const TabOrderCase& c = kTabOrders[index];
         const QString name = QString::fromLatin1(c.window);
         // A window dropped from the registrations fails here, never skips.
-        QVERIFY(c.dialog ? Navigator::instance().hasDialog(name) : Navigator::instance().hasWindow(name));
+        const auto dialogId = dialogNamed(name);
+        const auto windowId = windowNamed(name);
+        QVERIFY(c.dialog ? dialogId && Navigator::instance().hasDialog(*dialogId)
+                         : windowId && Navigator::instance().hasWindow(*windowId));
         QStringList expected = c.order;
         expected << c.order.first();
         if (c.dialog) {
@@ -413,7 +416,7 @@ private slots:
                 if (QTest::qWaitForWindowActive(&dialog))
                     reached = tabThrough(&dialog, int(expected.size()));
             });
-            QVERIFY(Navigator::instance().showDialog(name));
+            QVERIFY(Navigator::instance().showDialog(*dialogId));
             QTRY_COMPARE(closer.closed(), QStringList{name});
             QCOMPARE(reached, expected);
             return;

@@ -95,7 +95,7 @@ private slots:
             const auto* canvas = shown.findChild<DesignCanvas*>();
             faults = canvas ? misfits(*canvas) : QStringList{QStringLiteral("(no design canvas)")};
         });
-        QVERIFY(Navigator::instance().showDialog(dialog));
+        QVERIFY(Navigator::instance().showDialog(dialogNamed(dialog).value()));
         QTRY_COMPARE(closer.closed(), QStringList{dialog});
         QVERIFY2(faults.isEmpty(), report(dialog, faults));
     }

@@ -31,7 +31,7 @@ void setUpWholeProgram()
 
 Form* openWindow(const QString& name)
 {
-    Form* form = Navigator::instance().switchTo(name);
+    Form* form = Navigator::instance().switchTo(windowNamed(name).value());
     if (!form)
         return nullptr;
     form->activateWindow();

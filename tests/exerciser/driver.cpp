@@ -15,7 +15,7 @@
 namespace kubalia::exerciser {
 namespace {
 
-const QString kStartWindow = QStringLiteral("frmDepart");
+constexpr WindowId kStartWindow = WindowId::frmDepart;
 
 int shownModalWindows()
 {

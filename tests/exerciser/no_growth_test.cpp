@@ -97,7 +97,10 @@ QStringList unregistered(const QStringList& names, bool dialogs)
 {
     QStringList missing;
     for (const QString& name : names) {
-        if (!(dialogs ? Navigator::instance().hasDialog(name) : Navigator::instance().hasWindow(name)))
+        const auto dialog = dialogNamed(name);
+        const auto window = windowNamed(name);
+        if (!(dialogs ? dialog && Navigator::instance().hasDialog(*dialog)
+                      : window && Navigator::instance().hasWindow(*window)))
             missing << name;
     }
     return missing;
@@ -106,7 +109,7 @@ QStringList unregistered(const QStringList& names, bool dialogs)
 // Each switch loads a window and throws once where it can, as a user would.
 void switchTo(const QString& name)
 {
-    Form* window = Navigator::instance().switchTo(name);
+    Form* window = Navigator::instance().switchTo(windowNamed(name).value());
     if (auto* lancer = window ? window->findChild<QPushButton*>(QStringLiteral("Command1")) : nullptr;
         lancer && lancer->isVisible() && lancer->isEnabled())
         lancer->click();
@@ -116,7 +119,7 @@ void switchTo(const QString& name)
 // Returns whether the dialog was shown (and closed).
 bool openAndClose(const QString& name)
 {
-    QDialog* dialog = Navigator::instance().showDialog(name);
+    QDialog* dialog = Navigator::instance().showDialog(dialogNamed(name).value());
     const bool shown = dialog && QApplication::activeModalWidget() == dialog;
     if (dialog)
         dialog->reject();
@@ -148,7 +151,7 @@ private slots:
         sharedRandom().setClock([] { return std::uint64_t{8}; });
         Navigator::instance().setQuitOnEnd(false);
         registerAllWindows(Navigator::instance());
-        Navigator::instance().switchTo(QStringLiteral("frmDepart"));
+        Navigator::instance().switchTo(WindowId::frmDepart);
         settle();
     }
 

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chi_square.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
 
 namespace kubalia::stats {
-
-// P(X >= x) for X following the chi-square law with `degrees` degrees of freedom.
-double chiSquareSurvival(double x, int degrees);
 
 // Pearson's statistic of observed counts against expected counts.
 double chiSquareStatistic(std::span<const std::int64_t> observed, std::span<const double> expected);

@@ -126,9 +126,10 @@ private:
     Form* open(const QString& window)
     {
         // A study window dropped from the registrations fails here, never skips.
-        if (!nav().hasWindow(window))
+        const auto id = windowNamed(window);
+        if (!id || !nav().hasWindow(*id))
             return nullptr;
-        Form* study = nav().switchTo(window);
+        Form* study = nav().switchTo(*id);
         return QTest::qWaitForWindowExposed(study) ? study : nullptr;
     }
 

@@ -45,7 +45,7 @@ private slots:
     }
     void init()
     {
-        nav().switchTo(QStringLiteral("frmDepart"));
+        nav().switchTo(WindowId::frmDepart);
         QVERIFY(QTest::qWaitForWindowExposed(nav().current()));
     }
     void cleanup()
@@ -132,11 +132,11 @@ private slots:
 
     void dialogsNeitherStackNorLoseTheirWindow()
     {
-        QDialog* first = nav().showDialog(QStringLiteral("frmApropos"));
+        QDialog* first = nav().showDialog(DialogId::frmApropos);
         QVERIFY(first);
         bool secondAnswered = false;
-        QVERIFY(!nav().showDialog(QStringLiteral("frmApropos"), nullptr, [&](int) { secondAnswered = true; }));
-        QVERIFY(!nav().switchTo(QStringLiteral("frm200des")));
+        QVERIFY(!nav().showDialog(DialogId::frmApropos, nullptr, [&](int) { secondAnswered = true; }));
+        QVERIFY(!nav().switchTo(WindowId::frm200des));
         QCOMPARE(QApplication::activeModalWidget(), first);
         first->close();
         QVERIFY(!secondAnswered);

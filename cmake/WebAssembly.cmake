@@ -14,6 +14,21 @@ if(KUBALIA_WASM_SIMD128)
     add_compile_options(-msimd128)
 endif()
 
+# Qt's WebAssembly platform carries DejaVu Sans, DejaVu Sans Mono and Vera
+# Sans (1 MB, already compressed) for pages that bring no font. Kubalia brings
+# its own (resources/), which its windows ask for by name: Qt's are left out
+# of the link, the download's largest saving.
+if(TARGET Qt6::QWasmIntegrationPlugin)
+    foreach(property INTERFACE_LINK_LIBRARIES INTERFACE_LINK_OPTIONS INTERFACE_SOURCES)
+        get_target_property(value Qt6::QWasmIntegrationPlugin ${property})
+        if(value)
+            string(REPLACE "$<TARGET_OBJECTS:Qt6::QWasmIntegrationPlugin_resources_1>" "" value "${value}")
+            list(REMOVE_ITEM value Qt6::QWasmIntegrationPlugin_resources_1)
+            set_target_properties(Qt6::QWasmIntegrationPlugin PROPERTIES ${property} "${value}")
+        endif()
+    endforeach()
+endif()
+
 if(BUILD_TESTING)
     # The logic tests run under Node. GoogleTest comes from Debian's source
     # (googletest), built here for wasm32, without threads.

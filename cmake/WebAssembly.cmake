@@ -6,9 +6,9 @@ if(NOT EMSCRIPTEN)
     return()
 endif()
 
-# The portable throw, which the compiler vectorises for WebAssembly's 128-bit
-# SIMD as it does for SSE2 or NEON (every current browser runs it: Chrome and
-# Edge 91, Firefox 89, Safari 16.4).
+# WebAssembly's 128-bit SIMD, which Highway's dice kernels target (and the
+# compiler vectorises the plain loops for where Highway is absent); every
+# current browser runs it: Chrome and Edge 91, Firefox 89, Safari 16.4.
 option(KUBALIA_WASM_SIMD128 "Compile for WebAssembly SIMD128" ON)
 if(KUBALIA_WASM_SIMD128)
     add_compile_options(-msimd128)

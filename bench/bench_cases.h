@@ -17,8 +17,10 @@ inline constexpr const char* kDiceCounter = "dice";
 // Processor time, which leaves out the time a shared machine gives to other
 // programs, and the minimum over repetitions, the run least disturbed by
 // them. On Windows (and under Wine) the processor timer steps by 10 ms, too
-// coarse for a throw: the wall clock is taken there.
-#ifdef _WIN32
+// coarse for a throw: the wall clock is taken there. WebAssembly has no
+// processor timer at all (Google Benchmark reads the wall clock for it), so
+// the table says what it shows.
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
 inline constexpr bool kWallClock = true;
 #else
 inline constexpr bool kWallClock = false;

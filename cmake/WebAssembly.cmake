@@ -6,12 +6,27 @@ if(NOT EMSCRIPTEN)
     return()
 endif()
 
-# The portable throw, which the compiler vectorises for WebAssembly's 128-bit
-# SIMD as it does for SSE2 or NEON (every current browser runs it: Chrome and
-# Edge 91, Firefox 89, Safari 16.4).
+# WebAssembly's 128-bit SIMD, which Highway's dice kernels target (and the
+# compiler vectorises the plain loops for where Highway is absent); every
+# current browser runs it: Chrome and Edge 91, Firefox 89, Safari 16.4.
 option(KUBALIA_WASM_SIMD128 "Compile for WebAssembly SIMD128" ON)
 if(KUBALIA_WASM_SIMD128)
     add_compile_options(-msimd128)
+endif()
+
+# Qt's WebAssembly platform carries DejaVu Sans, DejaVu Sans Mono and Vera
+# Sans (1 MB, already compressed) for pages that bring no font. Kubalia brings
+# its own (resources/), which its windows ask for by name: Qt's are left out
+# of the link, the download's largest saving.
+if(TARGET Qt6::QWasmIntegrationPlugin)
+    foreach(property INTERFACE_LINK_LIBRARIES INTERFACE_LINK_OPTIONS INTERFACE_SOURCES)
+        get_target_property(value Qt6::QWasmIntegrationPlugin ${property})
+        if(value)
+            string(REPLACE "$<TARGET_OBJECTS:Qt6::QWasmIntegrationPlugin_resources_1>" "" value "${value}")
+            list(REMOVE_ITEM value Qt6::QWasmIntegrationPlugin_resources_1)
+            set_target_properties(Qt6::QWasmIntegrationPlugin PROPERTIES ${property} "${value}")
+        endif()
+    endforeach()
 endif()
 
 if(BUILD_TESTING)

@@ -52,5 +52,15 @@ shots=$build/screenshots
 rm -rf "$shots" && mkdir -p "$shots"
 node "$root/tests/web/drive.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the page failed in Chromium (see $shots)"
 
-echo "70-web: build $((built - started)) s, tests under Node $((tested - built)) s, page and Chromium $(($(date +%s) - tested)) s"
+browsed=$(date +%s)
+
+# The million-dice cases under Node, short (three repetitions of a tenth of a
+# second): the table shows the page's dice path against the naive loop.
+node --no-experimental-fetch "$build/bench/kubalia_bench.js" --benchmark_filter='^million_' \
+     --benchmark_repetitions=3 --benchmark_min_time=0.1 > "$build/bench.log" ||
+    fail "the benchmark failed under Node (see $build/bench.log)"
+sed -n '/best of the repetitions/,$p' "$build/bench.log"
+
+echo "70-web: build $((built - started)) s, tests under Node $((tested - built)) s," \
+     "page and Chromium $((browsed - tested)) s, benchmark $(($(date +%s) - browsed)) s"
 exit "$status"

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds Google Highway (Debian's highway source, the version of libhwy-dev)
+# and, for the benchmark, Google Benchmark (Debian's benchmark source, the
+# version of libbenchmark-dev) as static libraries for WebAssembly with
+# Debian's emscripten and 128-bit SIMD, and installs them into PREFIX. The
+# page's dice kernels then run Highway's WASM target, the only one compiled
+# (a browser cannot be asked for its instruction sets). About two minutes;
+# nothing is done when the prefix already holds these versions. Prints the
+# prefix.
+# Usage: build-libraries.sh PREFIX WORK_FOLDER   (absolute folders)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+prefix=$1
+work=$2
+wanted="highway $(dpkg-query -W -f='${Version}\n' libhwy-dev | head -n 1), benchmark $(dpkg-query -W -f='${Version}\n' libbenchmark-dev | head -n 1)"
+stamp=$prefix/kubalia-wasm-libraries.txt
+if ! [ -f "$stamp" ] || [ "$(cat "$stamp")" != "$wanted" ]; then
+    source "$here/environment.bash" "$work"
+    mkdir -p "$work"
+    common=(-G Ninja -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+            -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF
+            -DCMAKE_C_FLAGS=-msimd128 -DCMAKE_CXX_FLAGS=-msimd128)
+
+    # The library only: no tests, examples or contrib, which Kubalia does not use.
+    highway=$("$root/tools/windows/debian-source.sh" libhwy-dev "$work/debian")
+    cmake -S "$highway" -B "$work/highway" "${common[@]}" -DHWY_FORCE_STATIC_LIBS=ON \
+          -DHWY_ENABLE_TESTS=OFF -DHWY_ENABLE_EXAMPLES=OFF -DHWY_ENABLE_CONTRIB=OFF \
+          > "$work/highway.log" 2>&1
+    cmake --build "$work/highway" >> "$work/highway.log" 2>&1
+    cmake --install "$work/highway" >> "$work/highway.log" 2>&1
+
+    # No threads in the page's build: the benchmark runs its cases one at a time anyway.
+    benchmark=$("$root/tools/windows/debian-source.sh" libbenchmark-dev "$work/debian")
+    cmake -S "$benchmark" -B "$work/benchmark" "${common[@]}" \
+          -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF -DBENCHMARK_ENABLE_WERROR=OFF \
+          -DBENCHMARK_ENABLE_INSTALL=ON -DBENCHMARK_INSTALL_DOCS=OFF -DBENCHMARK_ENABLE_LIBPFM=OFF \
+          > "$work/benchmark.log" 2>&1
+    cmake --build "$work/benchmark" >> "$work/benchmark.log" 2>&1
+    cmake --install "$work/benchmark" >> "$work/benchmark.log" 2>&1
+    echo "$wanted" > "$stamp"
+fi
+echo "$prefix"

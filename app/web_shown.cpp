@@ -26,11 +26,19 @@ QJsonArray place(const QWidget* widget, QRect rect)
     return {topLeft.x(), topLeft.y(), rect.width(), rect.height()};
 }
 
-void addControls(const QWidget* window, QJsonObject& labels, QJsonObject& buttons)
+QJsonArray frame(QRect global)
+{
+    return {global.x(), global.y(), global.width(), global.height()};
+}
+
+void addControls(const QWidget* window, QJsonObject& labels, QJsonObject& buttons, QJsonObject& pictures)
 {
     for (const QLabel* label : window->findChildren<QLabel*>())
-        if (label->isVisible() && !label->objectName().isEmpty())
+        if (label->isVisible() && !label->objectName().isEmpty()) {
             labels.insert(label->objectName(), label->text());
+            if (!label->pixmap().isNull())
+                pictures.insert(label->objectName(), place(label, label->rect()));
+        }
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
         if (button->isVisible() && !button->objectName().isEmpty())
             buttons.insert(button->objectName(), place(button, button->rect()));
@@ -41,27 +49,37 @@ QJsonObject shown()
     QJsonObject labels;
     QJsonObject buttons;
     QJsonObject menus;
+    QJsonObject pictures;
     const Form* window = Navigator::instance().current();
     const QWidget* dialog = QApplication::activeModalWidget();
     if (window) {
-        addControls(window, labels, buttons);
+        addControls(window, labels, buttons, pictures);
         if (const QMenuBar* bar = window->menuBar(); bar && bar->isVisible())
             for (QAction* action : bar->actions())
                 if (action->menu())
                     menus.insert(action->menu()->objectName(), place(bar, bar->actionGeometry(action)));
     }
     if (dialog)
-        addControls(dialog, labels, buttons);
+        addControls(dialog, labels, buttons, pictures);
     // An open menu's entries, by name.
+    QJsonArray ticked;
     if (const auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
         for (QAction* action : popup->actions())
-            if (action->isVisible() && !action->objectName().isEmpty())
+            if (action->isVisible() && !action->objectName().isEmpty()) {
                 menus.insert(action->objectName(), place(popup, popup->actionGeometry(action)));
+                if (action->isChecked())
+                    ticked.append(action->objectName());
+            }
     return {{QStringLiteral("fenetre"), window ? window->objectName() : QString()},
             {QStringLiteral("dialogue"), dialog ? dialog->objectName() : QString()},
             {QStringLiteral("textes"), labels},
             {QStringLiteral("boutons"), buttons},
-            {QStringLiteral("menus"), menus}};
+            {QStringLiteral("menus"), menus},
+            {QStringLiteral("coches"), ticked},
+            {QStringLiteral("images"), pictures},
+            // The window's frame in the page, and whether it is full screen.
+            {QStringLiteral("cadre"), window ? frame(window->frameGeometry()) : QJsonArray()},
+            {QStringLiteral("pleinEcran"), window && window->isFullScreen()}};
 }
 
 } // namespace

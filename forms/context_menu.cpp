@@ -4,9 +4,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QMenu>
 #include <QShortcut>
+#include <QTimer>
 #include <QWidget>
+
+#ifdef Q_OS_WASM
+#include "web_page.h"
+#endif
 
 namespace kubalia {
 namespace {
@@ -41,6 +47,14 @@ ContextMenu::ContextMenu(QWidget& window, QWidget& picture, std::function<QStrin
     QAction* image_action = addEntry(window, *menu_, QStringLiteral("mnuCopierImage"),
                                      QStringLiteral("Copier l'&image"), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     connect(image_action, &QAction::triggered, this, &ContextMenu::copyImage);
+#ifdef Q_OS_WASM
+    // In the browser the window does not always get its keys back when the
+    // menu closes after a copy, and its shortcuts (Ctrl+C, F11, the menu
+    // key) would wait for a click: it takes them back.
+    connect(menu_, &QMenu::aboutToHide, this, [this] {
+        QTimer::singleShot(0, &window_, [this] { window_.activateWindow(); });
+    });
+#endif
     // Only some platforms turn the menu key into a context-menu event, and
     // none does it for Shift+F10: both are the window's own shortcuts.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(QStringLiteral("Shift+F10"))}) {
@@ -60,14 +74,26 @@ QAction* ContextMenu::addToggle(const QString& name, const QString& caption, std
     return action;
 }
 
+// In the browser the copy goes to the browser's clipboard through the page,
+// which says why when the browser refuses it (Qt's own write fails
+// silently). Qt's clipboard holds the same, as Ctrl+C also lets the browser
+// copy what Qt holds.
 void ContextMenu::copyData() const
 {
-    QApplication::clipboard()->setText(data_());
+    const QString text = data_();
+    QApplication::clipboard()->setText(text);
+#ifdef Q_OS_WASM
+    copyTextInPage(text);
+#endif
 }
 
 void ContextMenu::copyImage() const
 {
-    QApplication::clipboard()->setImage(picture_.grab().toImage());
+    const QImage image = picture_.grab().toImage();
+    QApplication::clipboard()->setImage(image);
+#ifdef Q_OS_WASM
+    copyImageInPage(image);
+#endif
 }
 
 void ContextMenu::popup(const QPoint* globalPos)

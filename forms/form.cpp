@@ -10,7 +10,13 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QPointer>
 #include <QShortcut>
+#include <QTimer>
+
+#ifdef Q_OS_WASM
+#include "web_page.h"
+#endif
 
 namespace kubalia {
 
@@ -73,7 +79,13 @@ void Form::contextMenuEvent(QContextMenuEvent* event)
         contextMenu_->popup();
     } else {
         const QPoint at = event->globalPos();
+#ifdef Q_OS_WASM
+        // In the browser, Qt closes every popup after a mouse press that no
+        // widget took, as this right click: the menu opens just after it.
+        QTimer::singleShot(0, contextMenu_, [menu = contextMenu_, at] { menu->popup(&at); });
+#else
         contextMenu_->popup(&at);
+#endif
     }
     event->accept();
 }
@@ -81,6 +93,12 @@ void Form::contextMenuEvent(QContextMenuEvent* event)
 void Form::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
+#ifdef Q_OS_WASM
+    // The next window opens in a page out of full screen, as it opens on a
+    // desktop that shows again.
+    if (event->isAccepted() && isFullScreen())
+        leavePageFullScreen();
+#endif
     if (event->isAccepted() && !Navigator::instance().isSwitching())
         emit closedByUser();
 }
@@ -99,12 +117,23 @@ void Form::enterFullScreen()
         return;
     wasMaximised_ = isMaximized();
     showFullScreen();
+#ifdef Q_OS_WASM
+    // The window fills the page; the page fills the screen, and when the
+    // browser leaves its full screen by itself (its own Escape), so does the window.
+    enterPageFullScreen([window = QPointer<Form>(this)] {
+        if (window)
+            window->leaveFullScreen();
+    });
+#endif
 }
 
 void Form::leaveFullScreen()
 {
     if (!isFullScreen())
         return;
+#ifdef Q_OS_WASM
+    leavePageFullScreen();
+#endif
     if (wasMaximised_)
         showMaximized();
     else

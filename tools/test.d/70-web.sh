@@ -4,9 +4,11 @@
 # static Qt for WebAssembly (tools/wasm/), runs the logic tests under Node
 # through CTest's emulator, builds the page (tools/web), serves it on
 # loopback and drives it in Debian's headless Chromium with real clicks and
-# keys (tests/web/drive.mjs): start window, 200-dice window thrown by mouse
-# and keyboard, million-dice window thrown and reset through its dialog,
-# "FIN" and the closing page. Anything that cannot run fails the stage.
+# keys (tests/web/drive.mjs): start window, 200-dice window thrown by mouse,
+# keyboard and a presenter remote's keys, its right-click menu copying to the
+# browser's clipboard, full screen, what the page says where the browser
+# refuses, million-dice window thrown and reset through its dialog, "FIN" and
+# the closing page. Anything that cannot run fails the stage.
 # Arguments: <root> <test build folder> (the second is not used here).
 set -euo pipefail
 root=$1

@@ -3,8 +3,6 @@
 
 #include "comparison_chart.h"
 #include "controls.h"
-#include "decay_context_menu.h"
-#include "decay_chart_view.h"
 #include "design_style.h"
 #include "menu_spec.h"
 
@@ -55,23 +53,18 @@ struct CounterColumn {
 } // namespace
 
 frm1Mdesdivers::frm1Mdesdivers(Module1& shared, Random& rng)
-    : Form(QStringLiteral("frm1Mdesdivers"), QStringLiteral("Lancer des dés : avec 1 million de dés"),
-           {11880, 8310}, kPaleYellow)
+    : DecayWindow(QStringLiteral("frm1Mdesdivers"), QStringLiteral("Lancer des dés : avec 1 million de dés"),
+                  {11880, 8310}, chartDesign())
     , shared_(shared)
     , game_(shared, rng)
 {
     DesignCanvas& c = canvas();
-    chart_ = std::make_unique<DecayChartView>(c, chartDesign());
     for (int i = 0; i < chart_->markers().size(); ++i)
         chart_->markers().member(i)->setColor(kMidGreen);
     tenFaceMarkers_ = std::make_unique<MarkerArray>(c, QStringLiteral("Line3"), 120, kRed, 2);
 
-    throwButton_ = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
-                                 .rect = {8430, 570, 1695, 495}, .font = {QStringLiteral("Arial"), 14.25, true},
-                                 .face = kLightYellow, .throws = true});
-    QPushButton* resetButton = addButton(c, {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."),
-                                             .rect = {8820, 5220, 1095, 495}, .font = sansSerif(12, true),
-                                             .face = kPeach});
+    addLancerButton({8430, 570, 1695, 495});
+    addResetButton({8820, 5220, 1095, 495}, sansSerif(12, true));
     throwsCount_ = addLabel(c, {.name = QStringLiteral("lblNbLancer"), .text = QStringLiteral("0"),
                                 .rect = {9840, 1560, 1095, 375}, .background = kLightYellow,
                                 .font = sansSerif(13.5, true), .alignment = kCentred});
@@ -110,17 +103,13 @@ frm1Mdesdivers::frm1Mdesdivers(Module1& shared, Random& rng)
     sixesCount_ = removed[1];
     sixesLeft_ = left[1];
 
-    connect(throwButton_, &QPushButton::clicked, this, &frm1Mdesdivers::throwDice);
-    connect(resetButton, &QPushButton::clicked, this, &frm1Mdesdivers::reset);
-    addMenus(*this, menus());
     // Both half-lives in a small legend under the chart's top, where the
     // curves have not come down yet: beside the curves, one label met the
     // other curve and the ten-face markers of throws 6 and 7.
-    addDecayContextMenu(*this, *chart_,
-                        [this] { return comparisonTable(game_.sixFaceHistory(), game_.tenFaceHistory()); },
-                        {{.faces = 6, .total = game_.dice(), .colour = kMidGreen, .labelAt = QPointF(2700, 960)},
-                         {.faces = 10, .total = game_.dice(), .colour = kRed, .labelAt = QPointF(2700, 1260)}});
-    reset();
+    finishLoad([this] { reset(); }, menus(),
+               [this] { return comparisonTable(game_.sixFaceHistory(), game_.tenFaceHistory()); },
+               {{.faces = 6, .total = game_.dice(), .colour = kMidGreen, .labelAt = QPointF(2700, 960)},
+                {.faces = 10, .total = game_.dice(), .colour = kRed, .labelAt = QPointF(2700, 1260)}});
 }
 
 frm1Mdesdivers::~frm1Mdesdivers() = default;
@@ -136,10 +125,8 @@ void frm1Mdesdivers::reset()
     setLabelText(throwsCount_, countText(shared_.NbLancer));
     showTenFaceCounters();
     showSixFaceCounters();
-    chart_->markers().hide(2, kMarkerHideLast);
     tenFaceMarkers_->hide(2, kMarkerHideLast);
-    throwButton_->setEnabled(true);
-    chart_->setUp();
+    restartChart(kMarkerHideLast);
     tenFaceMarkers_->place(0, game_.tenFaceStartMarker(chart_->frame()));
     startAfresh();
 }

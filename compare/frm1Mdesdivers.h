@@ -2,36 +2,32 @@
 #pragma once
 
 #include "comparison_game.h"
-#include "form.h"
+#include "decay_window.h"
 #include "marker_array.h"
 
 #include <memory>
 
 class QLabel;
-class QPushButton;
 
 namespace kubalia {
-
-class DecayChartView;
 
 // The comparison window: a million six-face and a million ten-face dice
 // thrown together, the red ten-face column of counters beside the green
 // six-face one, and both decay curves on one chart (green + and red x).
-class frm1Mdesdivers : public Form {
+class frm1Mdesdivers : public DecayWindow {
     Q_OBJECT
 public:
     frm1Mdesdivers(Module1& shared, Random& rng);
     ~frm1Mdesdivers() override;
 
     const ComparisonGame& game() const { return game_; }
-    DecayChartView& chart() { return *chart_; }
     MarkerArray& sixFaceMarkers();          // Line2
     MarkerArray& tenFaceMarkers() { return *tenFaceMarkers_; } // Line3
 
     // "R.A.Z." and the load: everything back to the start, without confirmation.
-    void reset();
+    void reset() override;
     // "lancer": one throw of both populations.
-    void throwDice();
+    void throwDice() override;
 
 private:
     void showSixFaceCounters();
@@ -39,9 +35,7 @@ private:
 
     Module1& shared_;
     ComparisonGame game_;
-    std::unique_ptr<DecayChartView> chart_;
     std::unique_ptr<MarkerArray> tenFaceMarkers_;
-    QPushButton* throwButton_ = nullptr;
     QLabel* throwsCount_ = nullptr;
     QLabel* tensCount_ = nullptr;
     QLabel* tensLeft_ = nullptr;

@@ -2,7 +2,6 @@
 #include "decay_board_window.h"
 
 #include "controls.h"
-#include "decay_context_menu.h"
 #include "design_style.h"
 #include "dice_board.h"
 #include "system_colors.h"
@@ -13,13 +12,12 @@
 namespace kubalia {
 
 DecayBoardWindow::DecayBoardWindow(const DecayBoardDesign& design, Module1& shared, Random& rng)
-    : Form(design.name, design.caption, design.client, kPaleYellow)
+    : DecayWindow(design.name, design.caption, design.client, design.chart)
     , design_(design)
     , shared_(shared)
     , game_(design.rules, shared, rng)
 {
     DesignCanvas& c = canvas();
-    chart_ = std::make_unique<DecayChartView>(c, design.chart);
 
     addLabel(c, {.name = QStringLiteral("lbl4(1)"), .text = QStringLiteral(" Nombre de lancers :"),
                  .rect = design.throwsCaption, .background = kLightYellow, .font = sansSerif(12), .alignment = kCentred});
@@ -47,22 +45,14 @@ DecayBoardWindow::DecayBoardWindow(const DecayBoardDesign& design, Module1& shar
 
     board_ = new DiceBoard(QStringLiteral("Label1"), QStringLiteral("Label1"), design.cellFont, c);
 
-    throwButton_ = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
-                                 .rect = design.throwButton, .font = {QStringLiteral("Arial"), 14.25, true},
-                                 .face = kLightYellow, .throws = true});
-    addButton(c, {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."), .rect = design.resetButton,
-                  .font = sansSerif(12, true), .face = kPeach});
+    addLancerButton(design.throwButton);
+    addResetButton(design.resetButton, sansSerif(12, true));
     endMessage_ = addLabel(c, {.name = QStringLiteral("Label5"), .text = QStringLiteral("Il n'y a plus de dés !"),
                                .rect = design.endMessage, .background = kPaleYellow, .foreground = kRed,
                                .font = sansSerif(24), .visible = false});
 
-    connect(throwButton_, &QPushButton::clicked, this, &DecayBoardWindow::throwDice);
-    connect(c.findChild<QPushButton*>(QStringLiteral("cmdRAZ")), &QPushButton::clicked, this,
-            &DecayBoardWindow::reset);
-    addMenus(*this, design.menus);
-    addDecayContextMenu(*this, *chart_, [this] { return decayTable(game_.history()); },
-                        {{.faces = 6, .total = design.rules.dice, .colour = kDarkGrey}});
-    reset();
+    finishLoad([this] { reset(); }, design.menus, [this] { return decayTable(game_.history()); },
+               {{.faces = 6, .total = design.rules.dice, .colour = kDarkGrey}});
 }
 
 DecayBoardWindow::~DecayBoardWindow() = default;
@@ -72,14 +62,12 @@ void DecayBoardWindow::reset()
     game_.reset();
     showCounters();
     endMessage_->hide();
-    chart_->markers().hide(2, 100);
     board_->setCellRects(layOutBoard(design_.grid));
     board_->setAllCells(QString(), inPlayColour());
-    throwButton_->setEnabled(true);
     throwButton_->show();
     lastCaption_->hide();
     lastCount_->hide();
-    chart_->setUp();
+    restartChart(100);
     startAfresh();
 }
 

@@ -2,16 +2,12 @@
 #pragma once
 
 #include "board_grid.h"
-#include "decay_chart_view.h"
 #include "decay_game.h"
+#include "decay_window.h"
 #include "fonts.h"
-#include "form.h"
 #include "menu_spec.h"
 
-#include <memory>
-
 class QLabel;
-class QPushButton;
 
 namespace kubalia {
 
@@ -46,7 +42,7 @@ struct DecayBoardDesign {
 // A decay window with a board: each "lancer" throws the dice in play, a "6"
 // turns its cell magenta for good; counters, last-throw line, markers up to
 // the window's limit, and the end message once no die is left.
-class DecayBoardWindow : public Form {
+class DecayBoardWindow : public DecayWindow {
     Q_OBJECT
 public:
     DecayBoardWindow(const DecayBoardDesign& design, Module1& shared, Random& rng);
@@ -54,12 +50,11 @@ public:
 
     const DecayGame& game() const { return game_; }
     const DiceBoard& board() const { return *board_; }
-    DecayChartView& chart() { return *chart_; }
 
     // "R.A.Z.": back to the fresh state, without confirmation.
-    void reset();
+    void reset() override;
     // "lancer": one throw of every die in play.
-    void throwDice();
+    void throwDice() override;
 
 private:
     void showCounters();
@@ -69,8 +64,6 @@ private:
     Module1& shared_;
     DecayGame game_;
     DiceBoard* board_ = nullptr;
-    std::unique_ptr<DecayChartView> chart_;
-    QPushButton* throwButton_ = nullptr;
     QLabel* throwsCount_ = nullptr;
     QLabel* sixesCount_ = nullptr;
     QLabel* leftCount_ = nullptr;

@@ -2,7 +2,6 @@
 #include "frm1Mdes.h"
 
 #include "controls.h"
-#include "decay_context_menu.h"
 #include "design_style.h"
 #include "menu_spec.h"
 #include "navigator.h"
@@ -58,13 +57,12 @@ DecayChartDesign frm1Mdes::chartDesign()
 // Designed 8880 twips wide, but "Nombre de 6 lors du dernier lancer" reaches
 // 11535: the window scales this area to fit, so it has to hold every control.
 frm1Mdes::frm1Mdes(Module1& shared, Random& rng)
-    : Form(QStringLiteral("frm1Mdes"), QStringLiteral("Lancer des dés : avec 1 million de dés"), {11655, 7575},
-           kPaleYellow)
+    : DecayWindow(QStringLiteral("frm1Mdes"), QStringLiteral("Lancer des dés : avec 1 million de dés"), {11655, 7575},
+                  chartDesign())
     , shared_(shared)
     , game_(rules(), shared, rng)
 {
     DesignCanvas& c = canvas();
-    chart_ = std::make_unique<DecayChartView>(c, chartDesign());
 
     throwsCaption_ = addCaption(c, "lbl4(1)", QStringLiteral("Lancer n° :"), {4920, 1080, 1815, 615}, kLightYellow);
     throwsCount_ = addCounter(c, "lblNbLancer", QStringLiteral("0"), {4920, 1680, 1815, 495}, kLightYellow);
@@ -80,24 +78,20 @@ frm1Mdes::frm1Mdes(Module1& shared, Random& rng)
     endMessage_ = addLabel(c, {.name = QStringLiteral("Label5"), .text = QStringLiteral("Il n'y a plus de dés !"),
                                .rect = {4920, 2400, 4185, 645}, .background = kPaleYellow, .foreground = kRed,
                                .font = sansSerif(18), .visible = false});
-    throwButton_ = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
-                                 .rect = {5280, 3480, 1815, 495}, .font = {QStringLiteral("Arial"), 14.25, true},
-                                 .face = kLightYellow, .throws = true});
-    QPushButton* resetButton = addButton(c, {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."),
-                                             .rect = {9720, 4080, 855, 375}, .font = sansSerif(9.75, true),
-                                             .face = kPeach});
+    addLancerButton({5280, 3480, 1815, 495});
+    addResetButton({9720, 4080, 855, 375}, sansSerif(9.75, true));
 
-    connect(throwButton_, &QPushButton::clicked, this, &frm1Mdes::throwDice);
-    connect(resetButton, &QPushButton::clicked, this, &frm1Mdes::askReset);
-    addMenus(*this, studyMenus({
-        .next = WindowId::frm1Mdesdivers,
-        .numberOfDice = {{QStringLiteral("mnuNbrde200"), QStringLiteral("Passer à &200 dés"), WindowId::frm200des},
-                         {QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"), WindowId::frm1000des}},
-        .help = DialogId::frmAide,
-    }));
-    addDecayContextMenu(*this, *chart_, [this] { return decayTable(game_.history()); },
-                        {{.faces = 6, .total = kDice, .colour = kDarkGrey}});
-    reset();
+    // "R.A.Z." asks first.
+    finishLoad([this] { askReset(); },
+               studyMenus({
+                   .next = WindowId::frm1Mdesdivers,
+                   .numberOfDice = {{QStringLiteral("mnuNbrde200"), QStringLiteral("Passer à &200 dés"),
+                                     WindowId::frm200des},
+                                    {QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"),
+                                     WindowId::frm1000des}},
+                   .help = DialogId::frmAide,
+               }),
+               [this] { return decayTable(game_.history()); }, {{.faces = 6, .total = kDice, .colour = kDarkGrey}});
 }
 
 frm1Mdes::~frm1Mdes() = default;
@@ -114,12 +108,10 @@ void frm1Mdes::reset()
     throwsCount_->hide();
     setLabelText(beforeCount_, countText(game_.diceLeft()));
     endMessage_->hide();
-    throwButton_->setEnabled(true);
     throwButton_->show();
     leftCaption_->hide();
     leftCount_->hide();
-    chart_->markers().hide(2, 115);
-    chart_->setUp();
+    restartChart(115);
     startAfresh();
 }
 

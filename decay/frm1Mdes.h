@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "decay_chart_view.h"
 #include "decay_game.h"
-#include "form.h"
-
-#include <memory>
+#include "decay_window.h"
 
 class QLabel;
-class QPushButton;
 
 namespace kubalia {
 
@@ -16,7 +12,7 @@ namespace kubalia {
 // only. Each "lancer" shows the throw number, the dice before the throw, the
 // sixes of the throw and the subtraction "a - b = c"; markers up to throw 54;
 // at most 100 throws. "R.A.Z." asks first, and "oui" starts afresh in place.
-class frm1Mdes : public Form {
+class frm1Mdes : public DecayWindow {
     Q_OBJECT
 public:
     static constexpr int kDice = 1000000;
@@ -28,20 +24,17 @@ public:
     static DecayChartDesign chartDesign();
 
     const DecayGame& game() const { return game_; }
-    DecayChartView& chart() { return *chart_; }
 
     // The window's load: everything back to the start.
-    void reset();
+    void reset() override;
     // "lancer": one throw of every die in play.
-    void throwDice();
+    void throwDice() override;
     // "R.A.Z.": the confirmation; "oui" resets this window as if just opened.
     void askReset();
 
 private:
     Module1& shared_;
     DecayGame game_;
-    std::unique_ptr<DecayChartView> chart_;
-    QPushButton* throwButton_ = nullptr;
     QLabel* throwsCaption_ = nullptr;
     QLabel* throwsCount_ = nullptr;
     QLabel* beforeCount_ = nullptr;

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "decay_window.h"
+
+#include "controls.h"
+#include "design_style.h"
+
+#include <QPushButton>
+
+namespace kubalia {
+
+DecayWindow::DecayWindow(const QString& name, const QString& caption, QSizeF client, const DecayChartDesign& chart)
+    : Form(name, caption, client, kPaleYellow)
+    , chart_(std::make_unique<DecayChartView>(canvas(), chart))
+{
+}
+
+DecayWindow::~DecayWindow() = default;
+
+QPushButton* DecayWindow::addLancerButton(QRectF rect)
+{
+    throwButton_ = addButton(canvas(), {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
+                                        .rect = rect, .font = {QStringLiteral("Arial"), 14.25, true},
+                                        .face = kLightYellow, .throws = true});
+    return throwButton_;
+}
+
+QPushButton* DecayWindow::addResetButton(QRectF rect, FontSpec font)
+{
+    resetButton_ = addButton(canvas(), {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."),
+                                        .rect = rect, .font = font, .face = kPeach});
+    return resetButton_;
+}
+
+void DecayWindow::finishLoad(std::function<void()> onReset, const std::vector<MenuSpec>& menus,
+                             std::function<std::string()> table, std::vector<CurveSeries> curves)
+{
+    connect(throwButton_, &QPushButton::clicked, this, [this] { throwDice(); });
+    connect(resetButton_, &QPushButton::clicked, this, std::move(onReset));
+    addMenus(*this, menus);
+    addDecayContextMenu(*this, *chart_, std::move(table), std::move(curves));
+    reset();
+}
+
+void DecayWindow::restartChart(int lastMarker)
+{
+    chart_->markers().hide(2, lastMarker);
+    throwButton_->setEnabled(true);
+    chart_->setUp();
+}
+
+} // namespace kubalia

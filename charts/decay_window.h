@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "decay_chart_view.h"
+#include "decay_context_menu.h"
+#include "fonts.h"
+#include "form.h"
+#include "menu_spec.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QPushButton;
+
+namespace kubalia {
+
+// What every decay window shares: a decay chart, a "lancer" and an "R.A.Z."
+// button, the study menus, the chart's context menu, and one load sequence
+// (controls, then finishLoad(), which ends with a reset; each reset ends with
+// restartChart() and startAfresh()). Each window keeps its game, its counters
+// and what its throw and its reset show.
+class DecayWindow : public Form {
+public:
+    ~DecayWindow() override;
+
+    DecayChartView& chart() { return *chart_; }
+
+    // The window's load and its fresh start: everything back to the start.
+    virtual void reset() = 0;
+    // "lancer": one throw.
+    virtual void throwDice() = 0;
+
+protected:
+    DecayWindow(const QString& name, const QString& caption, QSizeF client, const DecayChartDesign& chart);
+
+    // The two buttons, in the window's own place in its creation order (which
+    // sets the focus order).
+    QPushButton* addLancerButton(QRectF rect);
+    QPushButton* addResetButton(QRectF rect, FontSpec font);
+
+    // The end of the load: "lancer" throws, "R.A.Z." does `onReset`, the menus
+    // and the chart's context menu, then the window resets.
+    void finishLoad(std::function<void()> onReset, const std::vector<MenuSpec>& menus,
+                    std::function<std::string()> table, std::vector<CurveSeries> curves);
+    // Part of every reset: the markers from `lastMarker` down to 2 hidden,
+    // "lancer" enabled again and the chart drawn afresh.
+    void restartChart(int lastMarker);
+
+    std::unique_ptr<DecayChartView> chart_;
+    QPushButton* throwButton_ = nullptr;
+    QPushButton* resetButton_ = nullptr;
+};
+
+} // namespace kubalia

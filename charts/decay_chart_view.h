@@ -47,7 +47,6 @@ public:
     // The frame of the last set-up, which the markers and curves are plotted in.
     const ChartFrame& frame() const { return frame_; }
     MarkerArray& markers() { return markers_; }
-    LineControl* axisLine(int index) const { return axes_.line(index); }
     QLabel* label(int index) const { return axes_.label(index); }
 
     // The curve `faces`-face dice follow on average, from throw 0 to the axis

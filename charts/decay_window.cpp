@@ -41,6 +41,14 @@ void DecayWindow::finishLoad(std::function<void()> onReset, const std::vector<Me
     reset();
 }
 
+void DecayWindow::throwDice()
+{
+    if (!canThrow())
+        return;
+    throwButton_->setEnabled(false);
+    throwOnce();
+}
+
 void DecayWindow::restartChart(int lastMarker)
 {
     chart_->markers().hide(2, lastMarker);

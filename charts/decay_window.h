@@ -29,8 +29,10 @@ public:
 
     // The window's load and its fresh start: everything back to the start.
     virtual void reset() = 0;
-    // "lancer": one throw.
-    virtual void throwDice() = 0;
+    // "lancer": one throw. A click queued before the button was disabled or
+    // hidden must not throw a finished game or pass its limit, so nothing
+    // happens when the game allows no throw; "lancer" is disabled meanwhile.
+    void throwDice();
 
 protected:
     DecayWindow(const QString& name, const QString& caption, QSizeF client, const DecayChartDesign& chart);
@@ -47,6 +49,10 @@ protected:
     // Part of every reset: the markers from `lastMarker` down to 2 hidden,
     // "lancer" enabled again and the chart drawn afresh.
     void restartChart(int lastMarker);
+
+    virtual bool canThrow() const = 0;
+    // The throw and what it shows; it enables "lancer" again as the game allows.
+    virtual void throwOnce() = 0;
 
     std::unique_ptr<DecayChartView> chart_;
     QPushButton* throwButton_ = nullptr;

@@ -131,12 +131,8 @@ void frm1Mdesdivers::reset()
     startAfresh();
 }
 
-void frm1Mdesdivers::throwDice()
+void frm1Mdesdivers::throwOnce()
 {
-    // A click queued before the button was disabled must not pass the limit.
-    if (!game_.canThrow())
-        return;
-    throwButton_->setEnabled(false);
     game_.startThrow();
     setLabelText(throwsCount_, countText(shared_.NbLancer));
 

@@ -26,10 +26,12 @@ public:
 
     // "R.A.Z." and the load: everything back to the start, without confirmation.
     void reset() override;
-    // "lancer": one throw of both populations.
-    void throwDice() override;
 
 private:
+    bool canThrow() const override { return game_.canThrow(); }
+    // One throw of both populations.
+    void throwOnce() override;
+
     void showSixFaceCounters();
     void showTenFaceCounters();
 

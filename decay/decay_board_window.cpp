@@ -71,12 +71,8 @@ void DecayBoardWindow::reset()
     startAfresh();
 }
 
-void DecayBoardWindow::throwDice()
+void DecayBoardWindow::throwOnce()
 {
-    // A click queued while the button was being hidden must not throw a finished game.
-    if (!game_.canThrow())
-        return;
-    throwButton_->setEnabled(false);
     game_.throwDice();
     const auto cells = game_.dice().cells();
     for (int i = 0; i < board_->cellCount(); ++i) {

@@ -53,10 +53,12 @@ public:
 
     // "R.A.Z.": back to the fresh state, without confirmation.
     void reset() override;
-    // "lancer": one throw of every die in play.
-    void throwDice() override;
 
 private:
+    bool canThrow() const override { return game_.canThrow(); }
+    // One throw of every die in play.
+    void throwOnce() override;
+
     void showCounters();
     QColor inPlayColour() const;
 

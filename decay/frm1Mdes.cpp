@@ -115,12 +115,8 @@ void frm1Mdes::reset()
     startAfresh();
 }
 
-void frm1Mdes::throwDice()
+void frm1Mdes::throwOnce()
 {
-    // A click queued before the button was disabled or hidden must not throw.
-    if (!game_.canThrow())
-        return;
-    throwButton_->setEnabled(false);
     game_.throwDice();
     if (game_.placesMarker())
         chart_->markers().place(shared_.NbLancer, uprightCross(chart_->frame(), shared_.NbLancer, shared_.Nb6, kDice));

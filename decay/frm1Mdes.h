@@ -27,12 +27,14 @@ public:
 
     // The window's load: everything back to the start.
     void reset() override;
-    // "lancer": one throw of every die in play.
-    void throwDice() override;
     // "R.A.Z.": the confirmation; "oui" resets this window as if just opened.
     void askReset();
 
 private:
+    bool canThrow() const override { return game_.canThrow(); }
+    // One throw of every die in play.
+    void throwOnce() override;
+
     Module1& shared_;
     DecayGame game_;
     QLabel* throwsCaption_ = nullptr;

@@ -34,7 +34,6 @@ public:
     void showGauss(const GaussPlot& plot);
     void hideGauss();
 
-    LineControl* axisLine(int index) const { return axes_.line(index); }
     QLabel* label(int index) const { return axes_.label(index); }
     ShapeControl* bar(int index) const { return shapes_[static_cast<std::size_t>(index)]; }
     LineControl* gaussLine(int index) const { return gaussLines_[static_cast<std::size_t>(index)]; }

@@ -23,7 +23,7 @@ export QTEST_DISABLE_STACK_DUMP=1
 
 # Under the emulator the exerciser is some ten times slower: fewer actions
 # per seed keep the stage within minutes.
-cmake -S "$root" -B "$build" --toolchain "$root/cmake/toolchains/aarch64-linux-gnu.cmake" \
+configure "$build" -S "$root" --toolchain "$root/cmake/toolchains/aarch64-linux-gnu.cmake" \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUBALIA_EXERCISER_ACTIONS=1000 > /dev/null
 cmake --build "$build" -j "$jobs"
 file -L "$build/app/kubalia" | grep -q "ARM aarch64" || fail "the program is not an ARM64 program"

@@ -21,6 +21,20 @@ require() {
     done
 }
 
+# configure BUILD CMAKE-OPTION...: configures a build folder for Ninja, which
+# keeps both cores busy across targets where make waits for each library
+# before its users. A folder that make's generator configured before is
+# emptied first: CMake cannot change a folder's generator.
+configure() {
+    local build=$1
+    shift
+    command -v ninja > /dev/null || fail "ninja is missing (tools/packages.d/main.txt)"
+    if [ -f "$build/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$build/CMakeCache.txt"; then
+        rm -rf "$build"
+    fi
+    cmake -B "$build" -G Ninja "$@"
+}
+
 # main_build ROOT BUILD [TARGET...]: the test build (RelWithDebInfo, tests
 # on), configured if it is not yet and brought up to date, all of it or the
 # targets named. The main stage builds it all; a stage run alone that needs
@@ -29,8 +43,8 @@ main_build() {
     local root=$1 build=$2 targets=()
     shift 2
     for target; do targets+=(--target "$target"); done
-    [ -f "$build/CMakeCache.txt" ] ||
-        cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+    [ -f "$build/CMakeCache.txt" ] && grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$build/CMakeCache.txt" ||
+        configure "$build" -S "$root" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
     cmake --build "$build" -j "$(nproc)" "${targets[@]}"
 }
 

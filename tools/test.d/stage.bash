@@ -39,12 +39,15 @@ configure() {
 # on), configured if it is not yet and brought up to date, all of it or the
 # targets named. The main stage builds it all; a stage run alone that needs
 # a part of it (dieharder's stream tool, the packaged program) builds that.
+# Line tables (-g1) are all a crash's backtrace reads; full debug
+# information would double each window file's compilation time.
 main_build() {
     local root=$1 build=$2 targets=()
     shift 2
     for target; do targets+=(--target "$target"); done
     [ -f "$build/CMakeCache.txt" ] && grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$build/CMakeCache.txt" ||
-        configure "$build" -S "$root" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+        configure "$build" -S "$root" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" > /dev/null
     cmake --build "$build" -j "$(nproc)" "${targets[@]}"
 }
 

@@ -25,7 +25,7 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$suppressi
 # sanitizers on, and the tests run as fast.
 configure "$build" -S "$root" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUBALIA_SANITIZE=ON \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-      -DKUBALIA_EXERCISER_ACTIONS=4000 > /dev/null
+      -DKUBALIA_EXERCISER_ACTIONS=4000 "${lld_link[@]}" > /dev/null
 cmake --build "$build" -j "$jobs"
 built=$(date +%s)
 status=0

@@ -28,12 +28,16 @@ require() {
 configure() {
     local build=$1
     shift
-    command -v ninja > /dev/null || fail "ninja is missing (tools/packages.d/main.txt)"
+    require main.txt ninja ld.lld
     if [ -f "$build/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$build/CMakeCache.txt"; then
         rm -rf "$build"
     fi
     cmake -B "$build" -G Ninja "$@"
 }
+
+# The x86-64 builds link with LLVM's linker: each test executable links in a
+# fifth of GNU ld's time.
+lld_link=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
 
 # main_build ROOT BUILD [TARGET...]: the test build (RelWithDebInfo, tests
 # on), configured if it is not yet and brought up to date, all of it or the
@@ -47,7 +51,7 @@ main_build() {
     for target; do targets+=(--target "$target"); done
     [ -f "$build/CMakeCache.txt" ] && grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$build/CMakeCache.txt" ||
         configure "$build" -S "$root" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" > /dev/null
+            -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "${lld_link[@]}" > /dev/null
     cmake --build "$build" -j "$(nproc)" "${targets[@]}"
 }
 

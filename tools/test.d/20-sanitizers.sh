@@ -23,9 +23,9 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$suppressi
 # no optimisation that hides a fault; line tables (-g1) are all their reports
 # read. Compiling takes a third to a half less time than -O2 -g with the
 # sanitizers on, and the tests run as fast.
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUBALIA_SANITIZE=ON \
+configure "$build" -S "$root" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUBALIA_SANITIZE=ON \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-      -DKUBALIA_EXERCISER_ACTIONS=4000 > /dev/null
+      -DKUBALIA_EXERCISER_ACTIONS=4000 "${lld_link[@]}" > /dev/null
 cmake --build "$build" -j "$jobs"
 built=$(date +%s)
 status=0

@@ -18,9 +18,12 @@ export QT_QPA_PLATFORM=offscreen
 export CXX=clang++
 
 # A fresh folder: nothing found by an earlier configuration with testing on
-# may help the release build.
+# may help the release build. The program's files are compiled without the
+# precompiled headers the other builds use (cmake/PrecompiledHeaders.cmake),
+# each with its own #include lines only: a missing one fails here. The tests
+# added below use them.
 rm -rf "$build"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+configure "$build" -S "$root" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKUBALIA_PCH=TESTS \
       -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
       -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON > "$build.configure.log" 2>&1 ||
     { cat "$build.configure.log" >&2; fail "the release build does not configure with Qt alone"; }

@@ -22,9 +22,11 @@ export QT_QPA_PLATFORM=offscreen
 export QTEST_DISABLE_STACK_DUMP=1
 
 # Under the emulator the exerciser is some ten times slower: fewer actions
-# per seed keep the stage within minutes.
-cmake -S "$root" -B "$build" --toolchain "$root/cmake/toolchains/aarch64-linux-gnu.cmake" \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUBALIA_EXERCISER_ACTIONS=1000 > /dev/null
+# per seed keep the stage within minutes. Line tables (-g1), as in the main
+# stage's build: all a backtrace reads.
+configure "$build" -S "$root" --toolchain "$root/cmake/toolchains/aarch64-linux-gnu.cmake" \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+      -DKUBALIA_EXERCISER_ACTIONS=1000 > /dev/null
 cmake --build "$build" -j "$jobs"
 file -L "$build/app/kubalia" | grep -q "ARM aarch64" || fail "the program is not an ARM64 program"
 built=$(date +%s)

@@ -21,16 +21,37 @@ require() {
     done
 }
 
+# configure BUILD CMAKE-OPTION...: configures a build folder for Ninja, which
+# keeps both cores busy across targets where make waits for each library
+# before its users. A folder that make's generator configured before is
+# emptied first: CMake cannot change a folder's generator.
+configure() {
+    local build=$1
+    shift
+    require main.txt ninja ld.lld
+    if [ -f "$build/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$build/CMakeCache.txt"; then
+        rm -rf "$build"
+    fi
+    cmake -B "$build" -G Ninja "$@"
+}
+
+# The x86-64 builds link with LLVM's linker: each test executable links in a
+# fifth of GNU ld's time.
+lld_link=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
+
 # main_build ROOT BUILD [TARGET...]: the test build (RelWithDebInfo, tests
 # on), configured if it is not yet and brought up to date, all of it or the
 # targets named. The main stage builds it all; a stage run alone that needs
 # a part of it (dieharder's stream tool, the packaged program) builds that.
+# Line tables (-g1) are all a crash's backtrace reads; full debug
+# information would double each window file's compilation time.
 main_build() {
     local root=$1 build=$2 targets=()
     shift 2
     for target; do targets+=(--target "$target"); done
-    [ -f "$build/CMakeCache.txt" ] ||
-        cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+    [ -f "$build/CMakeCache.txt" ] && grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$build/CMakeCache.txt" ||
+        configure "$build" -S "$root" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "${lld_link[@]}" > /dev/null
     cmake --build "$build" -j "$(nproc)" "${targets[@]}"
 }
 

@@ -15,7 +15,7 @@ wine_run=$root/tools/windows/wine-run
 jobs=$(nproc)
 started=$(date +%s)
 source "$root/tools/test.d/stage.bash"
-require windows.txt x86_64-w64-mingw32-g++-posix makensis icotool /usr/lib/wine/wine64 Xvfb xwd xwdtopnm pnmtopng \
+require windows.txt x86_64-w64-mingw32-g++-posix ld.lld makensis icotool /usr/lib/wine/wine64 Xvfb xwd xwdtopnm pnmtopng \
     ppmhist pnmdepth xwininfo
 
 # The build: GoogleTest and Google Benchmark for Windows first, then every

@@ -26,7 +26,8 @@ set(kubalia_link_flags "-Wl,--file-alignment,4096")
 # otherwise. GCC is made to call it through the collect2 beside this file.
 find_program(KUBALIA_MINGW_LLD ld.lld)
 if(KUBALIA_MINGW_LLD)
-    string(PREPEND kubalia_link_flags "-B${CMAKE_CURRENT_LIST_DIR}/mingw-w64-lld/ -fno-use-linker-plugin ")
+    # Each thread's stack stays at GNU ld's 2 MB (lld's default is 1 MB).
+    string(PREPEND kubalia_link_flags "-B${CMAKE_CURRENT_LIST_DIR}/mingw-w64-lld/ -fno-use-linker-plugin -Wl,--stack,2097152 ")
 endif()
 set(CMAKE_EXE_LINKER_FLAGS_INIT "${kubalia_link_flags}")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "${kubalia_link_flags}")

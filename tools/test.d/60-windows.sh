@@ -69,6 +69,11 @@ done
 [ -s "$display_file" ] || fail "Xvfb did not start"
 export DISPLAY=:$(head -n 1 "$display_file")
 
+# Wine's services start with the first program and keep its output open
+# while they live: started here, not by a test, or CTest would count them in
+# that test's time (the desktop process, which the first test with a window
+# starts, still does so for that test).
+"$wine_run" "$prefix" cmd /c exit 0 > /dev/null 2>&1 || fail "Wine does not start"
 status=0
 run_every_test "$build" || status=$?
 tested=$(date +%s)

@@ -15,13 +15,24 @@ wine_run=$root/tools/windows/wine-run
 jobs=$(nproc)
 started=$(date +%s)
 source "$root/tools/test.d/stage.bash"
-require windows.txt x86_64-w64-mingw32-g++-posix makensis icotool /usr/lib/wine/wine64 Xvfb xwd xwdtopnm pnmtopng \
+require windows.txt x86_64-w64-mingw32-g++-posix ld.lld makensis icotool /usr/lib/wine/wine64 Xvfb xwd xwdtopnm pnmtopng \
     ppmhist pnmdepth xwininfo
 
-# The build: GoogleTest and Google Benchmark for Windows first, then every
-# target, the stripped kubalia.exe and the installer.
+# Wine makes its prefix (a Windows folder tree of some 700 MB, once) while
+# the build runs.
+"$wine_run" "$prefix" cmd /c exit 0 > /dev/null 2>&1 &
+wine_ready=$!
+
+# The build: GoogleTest, Google Benchmark and Highway for Windows first (side
+# by side: each is built on one core most of the time; Highway in a work
+# folder of its own, as apt fetches each one's source), then every target,
+# the stripped kubalia.exe and the installer.
 libraries=$root/build/windows-test-libraries
+"$root/tools/windows/build-highway.sh" "$root/build/windows-highway" "$root/build/windows-work-highway" > /dev/null &
+highway=$!
 "$root/tools/windows/build-test-libraries.sh" "$libraries" "$root/build/windows-work"
+# configure.sh builds Highway itself when this could not: it says why then.
+wait "$highway" || true
 "$root/tools/windows/configure.sh" "$build" -DCMAKE_PREFIX_PATH="$libraries" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$wine_run;$prefix" -DKUBALIA_EXERCISER_ACTIONS=3000 > /dev/null
 cmake --build "$build" -j "$jobs"
@@ -33,7 +44,7 @@ built=$(date +%s)
 # One file: every DLL that kubalia.exe imports is part of Windows. Wine has
 # its own copy of each in the prefix's system32; api-ms-win-* names are API
 # sets, which Windows' loader maps onto its own DLLs.
-"$wine_run" "$prefix" cmd /c exit 0 > /dev/null 2>&1 || fail "Wine does not start"
+wait "$wine_ready" || fail "Wine does not start"
 system32=$prefix/drive_c/windows/system32
 while read -r dll; do
     [[ ${dll,,} == api-ms-win-* ]] && continue
@@ -58,6 +69,11 @@ done
 [ -s "$display_file" ] || fail "Xvfb did not start"
 export DISPLAY=:$(head -n 1 "$display_file")
 
+# Wine's services start with the first program and keep its output open
+# while they live: started here, not by a test, or CTest would count them in
+# that test's time (the desktop process, which the first test with a window
+# starts, still does so for that test).
+"$wine_run" "$prefix" cmd /c exit 0 > /dev/null 2>&1 || fail "Wine does not start"
 status=0
 run_every_test "$build" || status=$?
 tested=$(date +%s)

@@ -260,8 +260,14 @@ try {
     fail(`"Copier les données" left on the clipboard: ${JSON.stringify(text)}`);
   await contextEntry("mnuCopierImage");
   let picture = null;
+  // A read that meets the copy still being written finds the clipboard
+  // changed under it: the picture is read again.
   for (let i = 0; i < 40 && !picture; ++i, await pause(50))
-    picture = await clipboardPicture([0xff, 0xff, 0xc0]);
+    picture = await clipboardPicture([0xff, 0xff, 0xc0]).catch((error) => {
+      if (!String(error.message).includes("Clipboard data has changed"))
+        throw error;
+      return null;
+    });
   const [, , frameWidth, frameHeight] = s.cadre;
   if (!picture || picture.width < frameWidth / 2 || picture.width > frameWidth || picture.height > frameHeight
       || picture.share < 0.3)

@@ -68,17 +68,44 @@ EM_JS(void, writeClipboard, (const char* data, int size, int picture, const char
     }
 });
 
+// The page's side of the window's full screen, kept in Module.kubaliaPleinEcran:
+// `voulu` while the program wants it, `entre` once the browser has entered it
+// for the latest request, `sortie` while an exit the program asked for is
+// under way. The browser tells of a change a frame after the fact: a "left
+// full screen" left over from the previous exit, arriving after the next F5,
+// must not take the window out of the full screen just asked for; and a
+// request made while the previous exit is still under way waits for its end,
+// as the browser would otherwise ignore it or undo it.
+EM_JS(void, watchFullScreen, (), {
+    if (Module.kubaliaPleinEcran)
+        return;
+    const etat = { voulu: false, entre: false, sortie: null };
+    Module.kubaliaPleinEcran = etat;
+    etat.sortir = () => {
+        if (!document.fullscreenElement || etat.sortie || typeof document.exitFullscreen !== "function")
+            return;
+        etat.sortie = document.exitFullscreen().catch(() => {}).then(() => { etat.sortie = null; });
+    };
+    document.addEventListener("fullscreenchange", () => {
+        if (document.fullscreenElement) {
+            if (etat.voulu)
+                etat.entre = true;
+            else // the program left before the browser got there
+                etat.sortir();
+        } else if (etat.entre) {
+            // The browser left by itself (its own Escape, its F11).
+            etat.entre = false;
+            etat.voulu = false;
+            Module.kubaliaPageLeftFullScreen();
+        }
+    });
+});
+
 // The whole page in the browser's full screen; `refused` when it says no.
 EM_JS(void, requestFullScreen, (const char* refused), {
-    if (!Module.kubaliaFullScreenWatched) {
-        Module.kubaliaFullScreenWatched = true;
-        document.addEventListener("fullscreenchange", () => {
-            if (!document.fullscreenElement)
-                Module.kubaliaPageLeftFullScreen();
-        });
-    }
-    if (document.fullscreenElement)
-        return;
+    const etat = Module.kubaliaPleinEcran;
+    etat.voulu = true;
+    etat.entre = false;
     const texte = UTF8ToString(refused);
     const signaler = () => {
         if (typeof window.kubaliaSignaler === "function")
@@ -86,16 +113,30 @@ EM_JS(void, requestFullScreen, (const char* refused), {
         else
             console.warn(texte);
     };
-    const racine = document.documentElement;
-    if (!document.fullscreenEnabled || typeof racine.requestFullscreen !== "function")
-        signaler();
+    const demander = () => {
+        if (!etat.voulu)
+            return;
+        if (document.fullscreenElement) {
+            etat.entre = true;
+            return;
+        }
+        const racine = document.documentElement;
+        if (!document.fullscreenEnabled || typeof racine.requestFullscreen !== "function")
+            signaler();
+        else
+            racine.requestFullscreen().catch(signaler);
+    };
+    if (etat.sortie)
+        etat.sortie.then(demander);
     else
-        racine.requestFullscreen().catch(signaler);
+        demander();
 });
 
 EM_JS(void, exitFullScreen, (), {
-    if (document.fullscreenElement && typeof document.exitFullscreen === "function")
-        document.exitFullscreen().catch(() => {});
+    const etat = Module.kubaliaPleinEcran;
+    etat.voulu = false;
+    etat.entre = false;
+    etat.sortir();
 });
 
 void writeToClipboard(const QByteArray& data, bool picture)
@@ -127,6 +168,7 @@ void copyImageInPage(const QImage& image)
 
 void enterPageFullScreen(std::function<void()> left)
 {
+    watchFullScreen();
     fullScreenLeft() = std::move(left);
     requestFullScreen("Le navigateur n'a pas permis le plein écran : Kubalia occupe toute la page. "
                       "Pour l'écran entier, passez le navigateur en plein écran (touche F11).");
@@ -135,6 +177,7 @@ void enterPageFullScreen(std::function<void()> left)
 void leavePageFullScreen()
 {
     fullScreenLeft() = {};
+    watchFullScreen();
     exitFullScreen();
 }
 

@@ -19,8 +19,9 @@ kubalia_add_qtest(frmalea100deshisto_test tests/frmalea100deshisto_test.cpp LIBS
 kubalia_add_qtest(randomness_copy_test tests/randomness_copy_test.cpp LIBS kubalia_randomness_ui)
 
 # Not a test: prints how long a series of 200 throws takes to show. A
-# developer's tool, built with the tests.
-if(BUILD_TESTING)
+# developer's tool, built with the tests; not in the browser build, where
+# nothing runs it and its link alone took two minutes of the web stage.
+if(BUILD_TESTING AND NOT EMSCRIPTEN)
     add_executable(sixes_series_timing sixes_series_timing.cpp)
     target_link_libraries(sixes_series_timing PRIVATE kubalia_randomness_ui)
 endif()

@@ -7,7 +7,8 @@
 // presenter remote's keys (which neither scroll nor reload the page), the
 // right-click menu copies the table and the picture to the browser's
 // clipboard (read back in the page) and ticks its toggle, F11 and F5 fill
-// the page and the screen until Escape or the browser leaves full screen,
+// the page and the screen until Escape or the browser leaves full screen
+// (also with Escape and F5 pressed one right after the other),
 // and a page without a clipboard says why nothing was copied; the "Nombre
 // de dés" menu opens the million-dice window, which throws, asks "R.A.Z ?"
 // in a dialog that does not block the page and resets on "oui"; "FIN" ends
@@ -259,8 +260,14 @@ try {
     fail(`"Copier les données" left on the clipboard: ${JSON.stringify(text)}`);
   await contextEntry("mnuCopierImage");
   let picture = null;
+  // A read that meets the copy still being written finds the clipboard
+  // changed under it: the picture is read again.
   for (let i = 0; i < 40 && !picture; ++i, await pause(50))
-    picture = await clipboardPicture([0xff, 0xff, 0xc0]);
+    picture = await clipboardPicture([0xff, 0xff, 0xc0]).catch((error) => {
+      if (!String(error.message).includes("Clipboard data has changed"))
+        throw error;
+      return null;
+    });
   const [, , frameWidth, frameHeight] = s.cadre;
   if (!picture || picture.width < frameWidth / 2 || picture.width > frameWidth || picture.height > frameHeight
       || picture.share < 0.3)
@@ -302,12 +309,44 @@ try {
     if (await pageFullScreen())
       fail(`the page stayed full screen after ${leave}`);
   }
+  // A remote's Escape and F5 one right after the other, before the browser
+  // has finished leaving: the page leaves and comes back to full screen, and
+  // the window, read after that, fills it. The browser tells of each change a
+  // frame late: its word that it left must not take the window out again.
+  await page.keyboard.press("F5");
+  await until("full screen by F5 again", (s) => s.pleinEcran);
+  await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 })
+    .catch(() => fail("F5 again: the page did not go full screen"));
+  await page.evaluate(() => {
+    window.kubaliaFullScreenChanges = [];
+    document.addEventListener("fullscreenchange", () => window.kubaliaFullScreenChanges.push(
+      [document.fullscreenElement ? "in" : "out", performance.now()]));
+    // When the program last wrote what shows.
+    let shownNow = window.kubaliaShown;
+    Object.defineProperty(window, "kubaliaShown", { configurable: true, get: () => shownNow,
+      set: (value) => { shownNow = value; window.kubaliaShownAt = performance.now(); } });
+  });
+  await page.keyboard.press("Escape");
+  await page.keyboard.press("F5");
+  await page.waitForFunction(() => {
+    const changes = window.kubaliaFullScreenChanges;
+    return changes.length >= 2 && changes.at(-2)[0] === "out" && changes.at(-1)[0] === "in"
+      && window.kubaliaShownAt > changes.at(-1)[1];
+  }, { timeout: 5000 }).catch(async () => fail("Escape then F5 at once: the page did not leave and come back " +
+    `to full screen (${JSON.stringify(await page.evaluate(() => window.kubaliaFullScreenChanges))})`));
+  const [fullWidth, fullHeight] = await page.evaluate(() => [window.innerWidth, window.innerHeight]);
+  s = await until("the window filling the page after Escape then F5 at once",
+    (s) => s.pleinEcran && JSON.stringify(s.cadre) === JSON.stringify([0, 0, fullWidth, fullHeight]));
+  await page.keyboard.press("Escape");
+  s = await until("out of full screen by Escape", (s) => !s.pleinEcran && JSON.stringify(s.cadre) === normal);
+  await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 })
+    .catch(() => fail("the page stayed full screen after Escape"));
   if (s.textes.lblNbLancer !== String(throws) || (await notice()))
     fail(`full screen changed the game (${s.textes.lblNbLancer} throws) or was refused: ${await notice()}`);
   const keysSeen = await events();
   if (!keysSeen.includes("keydown F5 true"))
     fail(`F5 went to the browser (it reloads the page): ${keysSeen.join(", ")}`);
-  console.log(`web: full screen by F11, F5 and Shift+F5 in a ${page_[0]}×${page_[1]} page`);
+  console.log(`web: full screen by F11, F5, Shift+F5 and Escape then F5 at once in a ${page_[0]}×${page_[1]} page`);
 
 
   // The million-dice window through the menu bar, by mouse.

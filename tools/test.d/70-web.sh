@@ -27,6 +27,7 @@ require web.txt emcc em++ wasm-opt node npm chromium cmake ninja gzip sha256sum 
 /usr/bin/python3 -c "import fontTools.subset" 2> /dev/null || fail "fontTools is missing (tools/packages.d/web.txt)"
 
 "$root/tools/wasm/configure.sh" "$build" -DBUILD_TESTING=ON > /dev/null
+configured=$(date +%s)
 source "$root/tools/wasm/environment.bash" "$root/build/toolchains"
 cmake --build "$build" -j "$(nproc)"
 built=$(date +%s)
@@ -63,6 +64,7 @@ node --no-experimental-fetch "$build/bench/kubalia_bench.js" --benchmark_filter=
     fail "the benchmark failed under Node (see $build/bench.log)"
 sed -n '/best of the repetitions/,$p' "$build/bench.log"
 
-echo "70-web: build $((built - started)) s, tests under Node $((tested - built)) s," \
+echo "70-web: libraries and configure $((configured - started)) s, build $((built - configured)) s," \
+     "tests under Node $((tested - built)) s," \
      "page and Chromium $((browsed - tested)) s, benchmark $(($(date +%s) - browsed)) s"
 exit "$status"

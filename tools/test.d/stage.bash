@@ -29,10 +29,14 @@ configure() {
     local build=$1
     shift
     require main.txt ninja ld.lld
-    if [ -f "$build/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$build/CMakeCache.txt"; then
+    if [ -f "$build/CMakeCache.txt" ] && ! configured_for_ninja "$build"; then
         rm -rf "$build"
     fi
     cmake -B "$build" -G Ninja "$@"
+}
+
+configured_for_ninja() {
+    [ -f "$1/CMakeCache.txt" ] && grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$1/CMakeCache.txt"
 }
 
 # The x86-64 builds link with LLVM's linker: each test executable links in a
@@ -49,7 +53,7 @@ main_build() {
     local root=$1 build=$2 targets=()
     shift 2
     for target; do targets+=(--target "$target"); done
-    [ -f "$build/CMakeCache.txt" ] && grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$build/CMakeCache.txt" ||
+    configured_for_ninja "$build" ||
         configure "$build" -S "$root" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
             -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "${lld_link[@]}" > /dev/null
     cmake --build "$build" -j "$(nproc)" "${targets[@]}"

@@ -17,6 +17,8 @@ namespace {
 
 QString curveName(int faces) { return QStringLiteral("Courbe%1").arg(faces); }
 
+constexpr double kDiceTitleWidth = 2535; // Label4(3)
+
 } // namespace
 
 AxisChartDesign DecayChartView::chartDesign(const DecayChartDesign& design)
@@ -41,7 +43,7 @@ AxisChartDesign DecayChartView::chartDesign(const DecayChartDesign& design)
         // The titles are see-through (the window's colour all the same): the
         // ten-face curve and its late markers run along the empty lower part
         // of "Nombre de lancers" and must not vanish behind it.
-        {3, QStringLiteral("Nombre de dés restants"), title(design.diceTitle, 2535), ChartText::Title,
+        {3, QStringLiteral("Nombre de dés restants"), title(design.diceTitle, kDiceTitleWidth), ChartText::Title,
          Qt::AlignLeft | Qt::AlignTop, false, true},
         {4, QStringLiteral("Nombre de lancers"), title(design.throwsTitle, 2055), ChartText::Title,
          Qt::AlignLeft | Qt::AlignTop, false, true},
@@ -91,8 +93,13 @@ void DecayChartView::showTheoreticalCurve(int faces, int total, QColor colour, s
                              .arg(faces)
                              .arg(QLocale().toString(halfLife, 'f', 1));
     QLabel* label = halfLifeLabel(faces);
-    const QPointF at = labelAt.value_or(QPointF(decayXAt(frame_, static_cast<float>(halfLife)) + 120,
-                                                (frame_.yOrigine + frame_.yRepere) / 2 - 300));
+    // By default on the line of "Nombre de dés restants", after it (30 twips
+    // down, its smaller text on the title's baseline): above the cross of
+    // throw 0, at the level of all N dice, where no later cross can rise (a
+    // throw only takes dice away). Beside the curve, the cross of throw 4
+    // fell inside it in one game out of three with 200 dice.
+    const QPointF at = labelAt.value_or(
+        QPointF(design_.diceTitle.x() + kDiceTitleWidth + 120, design_.diceTitle.y() + 30));
     const double x = at.x();
     const double y = at.y();
     if (!label) {

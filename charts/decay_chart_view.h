@@ -51,7 +51,7 @@ public:
 
     // The curve `faces`-face dice follow on average, from throw 0 to the axis
     // end ("Courbe6", "Courbe10"), and its label with the half-life in throws,
-    // at `labelAt` or else beside the curve just above the half-dice level.
+    // at `labelAt` or else after the dice axis's title, clear of every cross.
     // The chart must be set up.
     void showTheoreticalCurve(int faces, int total, QColor colour,
                               std::optional<QPointF> labelAt = std::nullopt);

@@ -19,8 +19,8 @@ struct CurveSeries {
     int faces;
     int total;
     QColor colour; // its markers' colour
-    // Where the half-life label stands (top-left, twips); by default beside
-    // the curve, just above the half-dice level.
+    // Where the half-life label stands (top-left, twips); by default after
+    // the dice axis's title, above every throw's cross.
     std::optional<QPointF> labelAt = std::nullopt;
 };
 

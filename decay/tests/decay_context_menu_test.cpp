@@ -19,8 +19,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace kubalia;
 
@@ -48,6 +51,27 @@ void resetGame(Form& window)
         QTest::mouseClick(board->findChild<QPushButton*>(QStringLiteral("cmdRAZ")), Qt::LeftButton);
     else
         static_cast<frm1Mdes&>(window).reset();
+}
+
+// Where the cross of each throw on the chart is painted, in the client
+// area's pixels: both strokes with their square caps, so the whole pen;
+// by throw number.
+std::vector<std::pair<int, QRectF>> paintedMarkers(const DesignCanvas& canvas, const MarkerArray& markers)
+{
+    std::vector<std::pair<int, QRectF>> crosses;
+    for (int first = 0; first + 1 < markers.size(); first += 2) {
+        QRectF cross;
+        for (const LineControl* stroke : {markers.member(first), markers.member(first + 1)}) {
+            if (!stroke->isVisible())
+                continue;
+            const QLineF line = canvas.mapper().map(stroke->line());
+            const double halfPen = canvas.mapper().penWidth(stroke->width()) / 2;
+            cross |= QRectF(line.p1(), line.p2()).normalized().adjusted(-halfPen, -halfPen, halfPen, halfPen);
+        }
+        if (!cross.isNull())
+            crosses.emplace_back(first / 2, cross);
+    }
+    return crosses;
 }
 
 } // namespace
@@ -184,6 +208,55 @@ private slots:
         toggle->trigger();
         QVERIFY(canvas.curve(QStringLiteral("Courbe6")).empty());
         QVERIFY(!label->isVisible());
+    }
+
+    // The half-life label stands where no throw's cross can fall, whatever
+    // the game and the window's size: many seeded games played to their
+    // last cross, the curve shown, and no cross meets the label.
+    void halfLifeLabelClearOfMarkers_data()
+    {
+        QTest::addColumn<Opener>("make");
+        QTest::addColumn<QSize>("size");
+        const std::pair<const char*, Opener> windows[] = {{"200 dice", opener<frm200des>()},
+                                                          {"1000 dice", opener<frm1000des>()},
+                                                          {"million dice", opener<frm1Mdes>()}};
+        for (const auto& [name, make] : windows)
+            for (const QSize size : {QSize(800, 600), QSize(1280, 800), QSize(3840, 2160)})
+                QTest::addRow("%s at %dx%d", name, size.width(), size.height()) << make << size;
+    }
+    void halfLifeLabelClearOfMarkers()
+    {
+        QFETCH(Opener, make);
+        QFETCH(QSize, size);
+        open(make);
+        window_->showNormal();
+        window_->resize(size);
+        const DesignCanvas& canvas = window_->canvas();
+        QTRY_COMPARE(canvas.width(), size.width());
+        entry("mnuCourbeTheorique")->trigger();
+        const QLabel* label = chartOf(*window_).halfLifeLabel(6);
+        const auto* lancer = window_->findChild<QPushButton*>(QStringLiteral("Command1"));
+
+        // The throws go straight to the window, not through clicks: a click
+        // repaints the window, and thousands of them at 3840 x 2160 take a minute.
+        auto& decay = dynamic_cast<DecayWindow&>(*window_);
+        for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+            rng_.seed(seed);
+            decay.reset();
+            while (lancer->isVisible() && lancer->isEnabled())
+                decay.throwDice();
+            QVERIFY(label->isVisible());
+            QVERIFY(canvas.rect().contains(label->geometry()));
+            const QRectF text(label->geometry());
+            const auto crosses = paintedMarkers(canvas, chartOf(*window_).markers());
+            QVERIFY(crosses.size() > 20);
+            for (const auto& [n, cross] : crosses)
+                QVERIFY2(!cross.intersects(text),
+                         qPrintable(QStringLiteral("game %1: the cross of throw %2 meets \"%3\"")
+                                        .arg(seed)
+                                        .arg(n)
+                                        .arg(label->text())));
+        }
     }
 
     // The menu opens from the keyboard and a screen reader reads its entries.

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QWindow>
+#include <QPointer>
+#include <QTimer>
 
 namespace kubalia {
 
@@ -66,7 +69,13 @@ Form* Navigator::switchTo(WindowId window)
     Form* target = entry->factory();
     current_ = target;
     connect(target, &Form::closedByUser, this, [this, target] { onClosedByUser(target); });
-    if (entry->maximised)
+#ifdef Q_OS_WASM
+    // Every window fills the page, the start window too.
+    const bool maximised = true;
+#else
+    const bool maximised = entry->maximised;
+#endif
+    if (maximised)
         target->showMaximized();
     else
         target->show();
@@ -83,15 +92,58 @@ QDialog* Navigator::showDialog(DialogId dialogId, QWidget* over, std::function<v
     if (QApplication::activeModalWidget())
         return nullptr;
     QDialog* dialog = (*factory)(over ? over : current_.data());
-    dialog->setModal(true);
     connect(dialog, &QDialog::finished, dialog, [dialog, finished = std::move(finished)](int result) {
         // Hidden by now; deleted once the handler that closed it has returned.
         dialog->deleteLater();
         if (finished)
             finished(result);
     });
-    dialog->open();
+    openModal(dialog);
     return dialog;
+}
+
+void Navigator::openModal(QDialog* dialog)
+{
+    // Application-modal, not the window-modal of QDialog::open(): with one
+    // main window at a time both block the same windows, but Qt 6.4 in the
+    // browser names a window blocked by a window-modal dialog as its own
+    // blocker; a click beside the dialog then activates the blocked window,
+    // which raises it, which finds it blocked and activates it again, until
+    // the page's stack overflows and the program dies.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setResult(0);
+    // A click beside the dialog may still make the window under it the
+    // active one (a page has no window manager to refuse it), and every key
+    // would then go to a window that may not take it, the dialog's own
+    // Enter and Escape included: the activation goes back to the dialog.
+    static const bool watching = connect(qApp, &QGuiApplication::focusWindowChanged, &instance(), [](QWindow* window) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!window || !modal || QApplication::activePopupWidget() || window == modal->windowHandle())
+            return;
+        QTimer::singleShot(0, modal, [modal] {
+            if (modal->isVisible() && !modal->isActiveWindow() && !QApplication::activePopupWidget())
+                modal->activateWindow();
+        });
+    });
+    Q_UNUSED(watching);
+    QPointer<QWidget> beneath = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    connect(dialog, &QDialog::finished, &instance(), [beneath] {
+        // After the dialog's own handlers, which may have switched windows.
+        QTimer::singleShot(0, &instance(), [beneath] {
+            if (QApplication::activePopupWidget())
+                return;
+            QWidget* modal = QApplication::activeModalWidget();
+            QWidget* back = modal ? modal : beneath.data();
+            if (!back || !back->isVisible())
+                back = instance().current();
+            if (!back || !back->isVisible() || back->isActiveWindow())
+                return;
+            // A desktop's window manager does this by itself; a page has none.
+            back->raise();
+            back->activateWindow();
+        });
+    });
+    dialog->show();
 }
 
 void Navigator::closeCurrent()

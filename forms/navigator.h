@@ -53,6 +53,11 @@ public:
     // unregistered dialog stops the program as above. `finished` gets the
     // dialog's result once it has closed; the dialog deletes itself afterwards.
     QDialog* showDialog(DialogId dialog, QWidget* over = nullptr, std::function<void(int result)> finished = {});
+    // Shows a dialog modal and returns at once, as showDialog does with the
+    // dialogs it makes (a message box opened by a dialog, for instance); once
+    // it closes, the window it was over is active again with the focus where
+    // it was, so the keyboard and a presenter remote go on at once.
+    static void openModal(QDialog* dialog);
 
     Form* current() const;
     bool isSwitching() const { return switching_; }

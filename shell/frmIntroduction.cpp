@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "dialog_texts.h"
 #include "display_settings_launcher.h"
+#include "navigator.h"
 #include "system_colors.h"
 
 #include <QKeyEvent>
@@ -98,7 +99,7 @@ void frmIntroduction::pressPicture()
                                 QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("msgNoDisplaySettings"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    Navigator::openModal(box);
 }
 
 void frmIntroduction::showPictureFocus(bool focused)

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QMenu>
 #include <QShortcut>
-#include <QTimer>
 #include <QWidget>
 
 #ifdef Q_OS_WASM
@@ -47,14 +46,6 @@ ContextMenu::ContextMenu(QWidget& window, QWidget& picture, std::function<QStrin
     QAction* image_action = addEntry(window, *menu_, QStringLiteral("mnuCopierImage"),
                                      QStringLiteral("Copier l'&image"), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     connect(image_action, &QAction::triggered, this, &ContextMenu::copyImage);
-#ifdef Q_OS_WASM
-    // In the browser the window does not always get its keys back when the
-    // menu closes after a copy, and its shortcuts (Ctrl+C, F11, the menu
-    // key) would wait for a click: it takes them back.
-    connect(menu_, &QMenu::aboutToHide, this, [this] {
-        QTimer::singleShot(0, &window_, [this] { window_.activateWindow(); });
-    });
-#endif
     // Only some platforms turn the menu key into a context-menu event, and
     // none does it for Shift+F10: both are the window's own shortcuts.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(QStringLiteral("Shift+F10"))}) {

@@ -5,6 +5,7 @@
 #include "navigator.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -20,6 +21,40 @@
 
 namespace kubalia {
 
+#ifdef Q_OS_WASM
+namespace {
+
+// Holds the canvas at the largest size of the design's proportions, in the
+// middle of the window.
+class CentredCanvas : public QWidget {
+public:
+    CentredCanvas(DesignCanvas* canvas, QColor background, QWidget* parent)
+        : QWidget(parent)
+        , canvas_(canvas)
+    {
+        canvas->setParent(this);
+        setAutoFillBackground(true);
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, background);
+        setPalette(colours);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        QSizeF fitted = canvas_->designSize();
+        fitted.scale(QSizeF(size()), Qt::KeepAspectRatio);
+        const QSize whole(qRound(fitted.width()), qRound(fitted.height()));
+        canvas_->setGeometry(QRect(QPoint((width() - whole.width()) / 2, (height() - whole.height()) / 2), whole));
+    }
+
+private:
+    DesignCanvas* canvas_;
+};
+
+} // namespace
+#endif
+
 Form::Form(const QString& name, const QString& caption, QSizeF designTwips, QColor background, QWidget* parent)
     : QMainWindow(parent)
     , canvas_(new DesignCanvas(designTwips, background, this))
@@ -27,7 +62,16 @@ Form::Form(const QString& name, const QString& caption, QSizeF designTwips, QCol
     setObjectName(name);
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
+#ifdef Q_OS_WASM
+    // In the page the window is the page: no title bar of Qt's drawn inside
+    // it (taller than the page, with a × that ended the program in the middle
+    // of an experiment and a restore button that shrank the window into a
+    // corner). The design keeps its proportions, centred on its background.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setCentralWidget(new CentredCanvas(canvas_, background, this));
+#else
     setCentralWidget(canvas_);
+#endif
     setWindowIcon(Navigator::windowIcon());
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreen, &QShortcut::activated, this, &Form::toggleFullScreen);
@@ -39,7 +83,56 @@ QMenu* Form::addMenu(const QString& name, const QString& caption)
     QMenu* menu = menuBar()->addMenu(caption);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
+    watchMenu(menu);
     return menu;
+}
+
+void Form::watchMenu(QMenu* menu)
+{
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        // A menu of the bar opened from the keyboard (Alt+F, F10) finds the
+        // bar holding the focus already; one opened by a click or a tap does not.
+        QWidget* bar = menuWidget();
+        QWidget* focus = focusWidget();
+        if (QApplication::activePopupWidget())
+            return; // a submenu, or the next menu of the bar reached with the arrows
+        menuByKeyboard_ = bar && focus == bar;
+        if (focus && focus != bar)
+            focusBeforeMenu_ = focus;
+    });
+    connect(menu, &QMenu::aboutToHide, this, [window = QPointer<Form>(this)] {
+        // Qt puts the bar in keyboard mode only after the menu has gone.
+        QTimer::singleShot(0, window, [window] {
+            if (window)
+                window->afterMenu();
+        });
+    });
+}
+
+void Form::afterMenu()
+{
+    if (!isVisible() || QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return;
+    // In the browser nothing gives the window its keys back when a menu
+    // closes: they would wait for a click.
+    if (!isActiveWindow()) {
+        raise();
+        activateWindow();
+    }
+    // A menu opened by a click and closed by Escape leaves the bar with the
+    // focus, its title lit: the next Space or Enter would open the menu again,
+    // and the Enter after that pick "Suite" and replace the game. Only a
+    // teacher who opened it from the keyboard goes on in the bar.
+    QWidget* bar = menuWidget();
+    if (!bar || focusWidget() != bar || menuByKeyboard_)
+        return;
+    QWidget* back = focusBeforeMenu_.data();
+    if (back && back->isVisible() && back->isEnabled() && back->window() == this)
+        back->setFocus(Qt::PopupFocusReason);
+    else if (hasThrowButtons())
+        focusRemoteButton();
+    else
+        canvas_->setFocus(Qt::PopupFocusReason);
 }
 
 QAction* Form::addEntry(QMenu* menu, const QString& name, const QString& caption, std::function<void()> action,
@@ -64,6 +157,7 @@ QSize Form::designWindowSize() const
 ContextMenu& Form::enableCopying(std::function<QString()> data)
 {
     contextMenu_ = new ContextMenu(*this, *canvas_, std::move(data));
+    watchMenu(contextMenu_->menu());
     return *contextMenu_;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <vector>
@@ -65,6 +66,10 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Every menu of the window, of the bar or the right click: when one
+    // closes, the window is active again and the keys go where they went.
+    void watchMenu(QMenu* menu);
+    void afterMenu();
     void toggleFullScreen();
     void enterFullScreen();
     void leaveFullScreen();
@@ -75,6 +80,8 @@ private:
     bool wasMaximised_ = false;
     std::vector<QPushButton*> throwButtons_; // children of the canvas: they live as long as the window
     QPushButton* lastThrow_ = nullptr;
+    bool menuByKeyboard_ = false;
+    QPointer<QWidget> focusBeforeMenu_;
 };
 
 } // namespace kubalia

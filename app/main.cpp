@@ -7,13 +7,34 @@
 #include <QApplication>
 
 #ifdef Q_OS_WASM
+#include "form.h"
+#include "module1.h"
+#include "web_page.h"
 #include "web_shown.h"
 
 #include <emscripten.h>
+
+namespace {
+
+QtMessageHandler defaultOutput = nullptr;
+
+// Qt's own notes (a clipboard write that succeeded, a deprecated loader
+// option...) would fill the browser's console, where nobody reads them;
+// only what is critical is kept.
+void keepCriticalMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        defaultOutput(type, context, message);
+}
+
+} // namespace
 #endif
 
 int main(int argc, char* argv[])
 {
+#ifdef Q_OS_WASM
+    defaultOutput = qInstallMessageHandler(keepCriticalMessages);
+#endif
     QApplication app(argc, argv);
     kubalia::setUpApplication(app);
     // Windows switch by closing one and opening the next; the program ends
@@ -32,6 +53,14 @@ int main(int argc, char* argv[])
         });
     });
     kubalia::startWebShown(&app);
+    QObject::connect(&navigator, &kubalia::Navigator::switched, &app,
+                     [](kubalia::Form* window) { kubalia::showCaptionInPage(window->windowTitle()); });
+    // An experiment is under way in a study window that has thrown since its
+    // load or its last reset.
+    kubalia::watchPage([&navigator] {
+        const kubalia::Form* window = navigator.current();
+        return window && window->hasThrowButtons() && kubalia::module1().NbLancer > 0;
+    });
 #endif
     kubalia::registerAllWindows(navigator);
     navigator.switchTo(kubalia::WindowId::frmDepart);

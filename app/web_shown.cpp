@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QWindow>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -79,7 +80,11 @@ QJsonObject shown()
             {QStringLiteral("images"), pictures},
             // The window's frame in the page, and whether it is full screen.
             {QStringLiteral("cadre"), window ? frame(window->frameGeometry()) : QJsonArray()},
-            {QStringLiteral("pleinEcran"), window && window->isFullScreen()}};
+            {QStringLiteral("pleinEcran"), window && window->isFullScreen()},
+            // Where the keys go: the active window and its focus.
+            {QStringLiteral("actif"), QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QString()},
+            {QStringLiteral("focus"), QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()},
+            {QStringLiteral("fenetreQt"), QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->objectName() : QString()}};
 }
 
 } // namespace

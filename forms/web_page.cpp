@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web_page.h"
 
+#include "form.h"
+#include "navigator.h"
+
+#include <QApplication>
 #include <QBuffer>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -30,6 +37,87 @@ void pageLeftFullScreen()
     if (left)
         left();
 }
+
+std::function<bool()>& experimentUnderWay()
+{
+    static std::function<bool()> underWay;
+    return underWay;
+}
+
+// Asked by the page before the tab closes or reloads.
+bool pageExperimentUnderWay()
+{
+    return experimentUnderWay() && experimentUnderWay()();
+}
+
+// A long press at (x, y) in the page's canvas, in CSS pixels: the study
+// window's right-click menu opens there, as after a right click. Nothing
+// happens over a dialog or an open menu, as a right click does nothing there.
+void pageLongPress(int x, int y)
+{
+    Form* window = Navigator::instance().current();
+    if (!window || !window->isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return;
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QPoint global = (screen ? screen->geometry().topLeft() : QPoint()) + QPoint(x, y);
+    QWidget* target = QApplication::widgetAt(global);
+    if (!target || target->window() != window)
+        return;
+    // Sent to the widget under the finger, it reaches the window as a right click's would.
+    QContextMenuEvent event(QContextMenuEvent::Mouse, target->mapFromGlobal(global), global);
+    QApplication::sendEvent(target, &event);
+}
+
+EM_JS(void, setPageTitle, (const char* title), { document.title = UTF8ToString(title); });
+
+// The two watches of watchPage. A long press is one finger, held at most
+// 10 px from where it landed, for 500 ms; the page's own long-press
+// behaviours (selection, callout) are off on the canvas.
+EM_JS(void, installPageWatches, (), {
+    window.addEventListener("beforeunload", (e) => {
+        if (Module.kubaliaExperienceEnCours()) {
+            e.preventDefault();
+            e.returnValue = "";
+        }
+    });
+    const toile = (Module.qtCanvasElements && Module.qtCanvasElements[0]) || document.querySelector("canvas");
+    if (!toile)
+        return;
+    toile.style.touchAction = "none";
+    toile.style.userSelect = "none";
+    toile.style.webkitUserSelect = "none";
+    toile.style.webkitTouchCallout = "none";
+    let appui = null;
+    const annuler = () => {
+        if (appui) {
+            clearTimeout(appui.minuterie);
+            appui = null;
+        }
+    };
+    toile.addEventListener("touchstart", (e) => {
+        annuler();
+        if (e.touches.length !== 1)
+            return;
+        const doigt = e.touches[0];
+        const cadre = toile.getBoundingClientRect();
+        const x = doigt.clientX - cadre.left;
+        const y = doigt.clientY - cadre.top;
+        appui = { x: doigt.clientX, y: doigt.clientY };
+        appui.minuterie = setTimeout(() => {
+            appui = null;
+            Module.kubaliaAppuiLong(Math.round(x), Math.round(y));
+        }, 500);
+    }, { passive: true });
+    toile.addEventListener("touchmove", (e) => {
+        if (!appui || e.touches.length !== 1)
+            return annuler();
+        const doigt = e.touches[0];
+        if (Math.hypot(doigt.clientX - appui.x, doigt.clientY - appui.y) > 10)
+            annuler();
+    }, { passive: true });
+    toile.addEventListener("touchend", annuler, { passive: true });
+    toile.addEventListener("touchcancel", annuler, { passive: true });
+});
 
 // The page's notice (index.html's kubaliaSignaler), or the console where the
 // page has none. The texts come from here, in UTF-8.
@@ -181,9 +269,22 @@ void leavePageFullScreen()
     exitFullScreen();
 }
 
+void showCaptionInPage(const QString& caption)
+{
+    setPageTitle(caption.toUtf8().constData());
+}
+
+void watchPage(std::function<bool()> underWay)
+{
+    experimentUnderWay() = std::move(underWay);
+    installPageWatches();
+}
+
 } // namespace kubalia
 
 EMSCRIPTEN_BINDINGS(kubalia_web_page)
 {
     emscripten::function("kubaliaPageLeftFullScreen", &kubalia::pageLeftFullScreen);
+    emscripten::function("kubaliaExperienceEnCours", &kubalia::pageExperimentUnderWay);
+    emscripten::function("kubaliaAppuiLong", &kubalia::pageLongPress);
 }

@@ -24,4 +24,14 @@ void copyImageInPage(const QImage& image);
 void enterPageFullScreen(std::function<void()> left);
 void leavePageFullScreen();
 
+// The page's title (the tab's name) is the caption of the window shown.
+void showCaptionInPage(const QString& caption);
+
+// What the page does that a desktop does by itself, set once at start:
+// closing or reloading the tab asks first, through the browser's own
+// "leave this page?", while `underWay` says an experiment has throws; and a
+// finger held still on the window for half a second opens its right-click
+// menu there, as a touch screen has no right button.
+void watchPage(std::function<bool()> underWay);
+
 } // namespace kubalia

@@ -11,7 +11,10 @@ With --real-x, a window manager (openbox) runs too and the program is
 driven as a teacher's hands and presenter remote drive it: real X key
 presses and mouse clicks (xdotool), with the focus moving as on a desktop.
 Every study window is played through a whole game and past its end, and
-its counters are read through AT-SPI after each step.
+its counters are read through AT-SPI after each step. First, in the 200-dice
+window, a careless hand: Space and Return after a menu opened by a click and
+closed by Escape, Space and the remote's PageDown right after a dialog
+closes, clicks beside an open dialog.
 
 Usage: drive_through_atspi.py [--real-x] [EMULATOR...] PATH-TO-KUBALIA
 (a cross-built program is started through its emulator, e.g. qemu-aarch64)
@@ -245,10 +248,26 @@ class Hands:
         time.sleep(seconds)
         self.xdotool("keyup", key)
 
-    def click(self, accessible):
-        import pyatspi
-        x, y, width, height = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        self.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "1")
+    def click(self, accessible, button=1):
+        x, y, width, height = extents(accessible)
+        self.click_at(x + width // 2, y + height // 2, button)
+
+    def click_at(self, x, y, button=1):
+        self.xdotool("mousemove", "--sync", str(x), str(y), "click", str(button))
+
+    def shown(self):
+        """The titles of the program's windows on the screen, sorted; an open menu is one, named "Kubalia"."""
+        try:
+            found = self.xdotool("search", "--onlyvisible", "--class", "kubalia").split()
+        except Failure:  # none
+            return []
+        titles = []
+        for window in found:
+            try:
+                titles.append(self.xdotool("getwindowname", window).strip())
+            except Failure:  # gone in between
+                pass
+        return sorted(titles)
 
     def active_window(self):
         """The active window's title and size."""
@@ -259,6 +278,22 @@ class Hands:
         lines = out.splitlines()
         fields = dict(line.split("=", 1) for line in lines[1:] if "=" in line)
         return lines[0], (int(fields.get("WIDTH", 0)), int(fields.get("HEIGHT", 0)))
+
+
+def extents(accessible):
+    """x, y, width, height on the screen."""
+    import pyatspi
+    return accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
+def on_screen(hands, window):
+    """What shows, for a failure's message: the program's windows, the open menus of the bar, the active one."""
+    from gi.repository import GLib
+    try:
+        menus = window.open_menus()
+    except GLib.GError:
+        menus = "?"
+    return f"windows {hands.shown()}, open menus of the bar {menus}, active {hands.active_window()[0]!r}"
 
 
 class Window:
@@ -312,6 +347,20 @@ class Window:
         index = labels.index(text)
         return int(labels[index + 1] if kind == "after" else labels[index - 1])
 
+    def menu(self, title):
+        """A menu of the bar, as its title and the menu it opens."""
+        title_item = find(self.frame, "menu item", title)
+        if title_item is None or title_item.childCount != 1:
+            raise Failure(f"no menu {title!r} in the bar of {self.study.caption!r}")
+        return title_item, title_item.getChildAtIndex(0)
+
+    def open_menus(self):
+        """The titles of the bar's menus that are open."""
+        self.frame.clearCache()
+        bar = find(self.frame, "menu bar", "")
+        return [title.name for title in (children(bar) if bar is not None else [])
+                if title.childCount and title.getChildAtIndex(0).getState().contains(self.pyatspi.STATE_SHOWING)]
+
     def button(self, name):
         found = find(self.canvas, "push button", name)
         if found is None:
@@ -334,30 +383,38 @@ class Window:
         return False
 
 
+def press_key(window, hands, what, key, expected_change):
+    """Presses a key; expected_change: how much the counter grows (a throw or not)."""
+    caption = window.study.caption
+    before = window.snapshot()
+    hands.key(key)
+    if expected_change:
+        if window.study.count is not None:
+            target = window.throws(before) + expected_change
+            thrown = lambda: window.throws() == target
+        else:
+            thrown = lambda: window.snapshot()[1] != before[1]
+        try:
+            wait_for(f"{what} to throw ({caption})", thrown)
+        except Failure as failure:
+            raise Failure(f"{failure}; on the screen: {on_screen(hands, window)}") from None
+        # Settled: no second throw follows.
+        time.sleep(0.4)
+        if window.study.count is not None and window.throws() != target:
+            raise Failure(f"{what} threw more than once in {caption!r}")
+    else:
+        time.sleep(0.4)
+        if window.snapshot() != before:
+            raise Failure(f"{what} changed {caption!r}")
+
+
 def play(pyatspi, app, hands, study):
     window = Window(pyatspi, app, study)
     caption = study.caption
     wait_for(repr(caption) + " active", lambda: hands.active_window()[0] == caption)
-    counts = study.count is not None
 
     def step(what, key, expected_change):
-        """Presses a key; expected_change: how much the counter grows (a throw or not)."""
-        before = window.snapshot()
-        hands.key(key)
-        if expected_change:
-            if counts:
-                target = window.throws(before) + expected_change
-                wait_for(f"{what} to throw ({caption})", lambda: window.throws() == target)
-            else:
-                wait_for(f"{what} to throw ({caption})", lambda: window.snapshot()[1] != before[1])
-            # Settled: no second throw follows.
-            time.sleep(0.4)
-            if counts and window.throws() != target:
-                raise Failure(f"{what} threw more than once in {caption!r}")
-        else:
-            time.sleep(0.4)
-            if window.snapshot() != before:
-                raise Failure(f"{what} changed {caption!r}")
+        press_key(window, hands, what, key, expected_change)
 
     # The window opens with the focus on its throw button.
     step("Space at opening", "space", 1)
@@ -435,6 +492,127 @@ def play(pyatspi, app, hands, study):
     return window
 
 
+def chart_spots(window, beside=None, count=5):
+    """Points on the chart of a decay window, well clear of its labels and buttons and of `beside` (a
+    dialog's x, y, width, height, its title bar above it).
+
+    The chart runs from under its vertical axis's title to above its
+    horizontal axis's title, and to that title's right-hand end.
+    """
+    x, y, width, height = extents(find(window.canvas, "label", "Nombre de dés restants"))
+    left, top = x, y + height
+    x, bottom, width, height = extents(find(window.canvas, "label", "Nombre de lancers"))
+    right = x + width
+    taken = [extents(child) for child in children(window.canvas)
+             if child is not None and child.getState().contains(window.pyatspi.STATE_SHOWING)]
+    taken += [beside] if beside else []
+    margin = 30
+
+    def free(px, py):
+        return not any(x - margin <= px <= x + width + margin and y - margin <= py <= y + height + margin
+                       for x, y, width, height in taken)
+
+    spots = [(int(left + (right - left) * column), int(top + (bottom - top) * row))
+             for row in (0.9, 0.6, 0.3) for column in (0.1, 0.3, 0.5, 0.7, 0.9)]
+    spots = [spot for spot in spots if free(*spot)]
+    if len(spots) < count:
+        raise Failure(f"the chart of {window.study.caption!r} has {len(spots)} free spots, not {count}")
+    return spots[:count]
+
+
+def careless_hand(pyatspi, app, hands):
+    """Keys and clicks that once lost the 200-dice game or its keys, from the start window and back to it.
+
+    A menu of the bar opened by a click and closed by Escape left the bar
+    with the keys: Space opened the menu again and Return then picked its
+    first entry ("Suite", the 1000-dice window). After a dialog closes, the
+    window under it must have the keys at once; clicks beside an open dialog
+    must leave the game alone and the dialog with the keys.
+    """
+    start = wait_for("the start window", lambda: find(app(), "frame", START_CAPTION))
+    wait_for("the start window active", lambda: hands.active_window()[0] == START_CAPTION)
+    hands.click(find(start, "push button", DECAY_BUTTON))
+    window = Window(pyatspi, app, next(study for study in STUDIES if study.caption == BOARD_CAPTION))
+    caption = window.study.caption
+
+    def alone(what):
+        """The window alone on the screen, no menu, no dialog, and with the keys."""
+        try:
+            wait_for(what, lambda: hands.shown() == [caption] and hands.active_window()[0] == caption)
+        except Failure as failure:
+            raise Failure(f"{failure}; on the screen: {on_screen(hands, window)}") from None
+
+    def throws_once(what, key):
+        press_key(window, hands, what, key, 1)
+        if hands.shown() != [caption] or hands.active_window()[0] != caption:
+            raise Failure(f"{what} threw, and then: {on_screen(hands, window)}")
+
+    def open_menu(title):
+        title_item, menu = window.menu(title)
+        hands.click(title_item)
+        wait_for(f"the menu {title!r} open", lambda: window.open_menus() == [title])
+        return menu
+
+    def open_dialog(entry):
+        hands.click(find(open_menu("?"), "menu item", entry))
+        dialog = wait_for(f"{entry!r} open", lambda: next(
+            (child for child in children(app()) if child is not None and child.getRoleName() == "dialog"), None))
+        wait_for(f"{entry!r} active", lambda: hands.active_window()[0] == dialog.name)
+        return dialog
+
+    wait_for(repr(caption) + " active", lambda: hands.active_window()[0] == caption)
+    hands.click(window.button("lancer"))
+    wait_for("a click on \"lancer\" to throw", lambda: window.throws() == 1)
+
+    for title in ("Fichier", "?"):
+        open_menu(title)
+        hands.key("Escape")
+        alone(f"Escape to close {title!r}")
+        for key in ("space", "Return"):
+            throws_once(f"{key} after {title!r} opened by a click and closed by Escape", key)
+    hands.click_at(*chart_spots(window, count=1)[0], button=3)
+    wait_for("the right-click menu", lambda: len(hands.shown()) == 2)
+    hands.key("Escape")
+    alone("Escape to close the right-click menu")
+    throws_once("space after the right-click menu closed by Escape", "space")
+    print(f"{caption}: Space and Return after a menu opened by a click and closed by Escape threw")
+
+    for entry, close in (("Aide", "Escape"), ("A Propos", "OK")):
+        dialog = open_dialog(entry)
+        if close == "OK":
+            hands.click(find(dialog, "push button", "OK"))
+        else:
+            hands.key(close)
+        alone(f"{entry!r} closed by {close}")
+        # At once, no click to give the window its keys; Next is the
+        # presenter remote's PageDown.
+        for key in ("space", "Next"):
+            throws_once(f"{key} right after {entry!r} closed by {close}", key)
+    print(f"{caption}: Space and PageDown right after a dialog closed threw")
+
+    dialog = open_dialog("Aide")
+    before = window.snapshot()
+    for spot in chart_spots(window, beside=extents(dialog)):
+        hands.click_at(*spot)
+    time.sleep(0.4)
+    if top_level(app(), dialog.name) is None:
+        raise Failure(f"clicks beside {dialog.name!r} closed it; on the screen: {on_screen(hands, window)}")
+    try:
+        wait_for(f"{dialog.name!r} to keep the keys", lambda: hands.active_window()[0] == dialog.name)
+    except Failure as failure:
+        raise Failure(f"{failure} after clicks beside it; on the screen: {on_screen(hands, window)}") from None
+    hands.key("Escape")
+    alone(f"Escape to close {dialog.name!r} after clicks beside it")
+    if window.snapshot() != before:
+        raise Failure(f"clicks beside {dialog.name!r} changed the game (throws {window.throws(before)} -> "
+                      f"{window.throws()})")
+    throws_once("space after clicks beside a dialog", "space")
+    print(f"{caption}: clicks beside an open dialog changed nothing")
+
+    hands.click(find(open_menu("Fichier"), "menu item", "Quitter"))
+    wait_for("the start window again", lambda: find(app(), "frame", START_CAPTION))
+
+
 def top_level(app, name):
     """A window of the program by its title, whatever its role (frame or dialog)."""
     return next((child for child in children(app) if child is not None and child.name == name), None)
@@ -446,6 +624,7 @@ def run_real_x(pyatspi, hands):
         return next((app for app in children(desktop) if app is not None and app.name == "Kubalia"), None)
 
     wait_for("Kubalia on the accessibility bus", application)
+    careless_hand(pyatspi, application, hands)
     start = wait_for("the start window", lambda: find(application(), "frame", START_CAPTION))
     wait_for("the start window active", lambda: hands.active_window()[0] == START_CAPTION)
     hands.click(find(start, "push button", "1- Caractère aléatoire du lancer de dés"))

@@ -5,8 +5,11 @@
 # and a presenter remote drive it, so that the focus moves as on a desktop:
 # each of the seven study windows gets the remote's keys, full screen and
 # back, a whole game to its end, Space, Return and 300 Returns past the end,
-# R.A.Z. and a throw after it; the counters are read through AT-SPI after
-# each step. About two minutes on two cores, most of it the one-die rolls.
+# R.A.Z. and a throw after it; before them, in the 200-dice window, keys
+# after a menu opened by a click and closed by Escape, keys right after a
+# dialog closes, clicks beside an open dialog. The counters are read through
+# AT-SPI after each step. About two minutes on two cores, most of it the
+# one-die rolls.
 # Arguments: <root> <test build folder>.
 set -euo pipefail
 root=$1

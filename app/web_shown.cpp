@@ -32,11 +32,14 @@ QJsonArray frame(QRect global)
     return {global.x(), global.y(), global.width(), global.height()};
 }
 
-void addControls(const QWidget* window, QJsonObject& labels, QJsonObject& buttons, QJsonObject& pictures)
+void addControls(const QWidget* window, QJsonObject& labels, QJsonObject& buttons, QJsonObject& pictures,
+                 QJsonObject& labelPlaces)
 {
     for (const QLabel* label : window->findChildren<QLabel*>())
         if (label->isVisible() && !label->objectName().isEmpty()) {
             labels.insert(label->objectName(), label->text());
+            if (!label->text().isEmpty())
+                labelPlaces.insert(label->objectName(), place(label, label->rect()));
             if (!label->pixmap().isNull())
                 pictures.insert(label->objectName(), place(label, label->rect()));
         }
@@ -45,23 +48,32 @@ void addControls(const QWidget* window, QJsonObject& labels, QJsonObject& button
             buttons.insert(button->objectName(), place(button, button->rect()));
 }
 
+// A widget's name, or its class where it has none (the menu bar).
+QString nameOf(const QWidget* widget)
+{
+    if (!widget)
+        return {};
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : widget->objectName();
+}
+
 QJsonObject shown()
 {
     QJsonObject labels;
     QJsonObject buttons;
     QJsonObject menus;
     QJsonObject pictures;
+    QJsonObject labelPlaces;
     const Form* window = Navigator::instance().current();
     const QWidget* dialog = QApplication::activeModalWidget();
     if (window) {
-        addControls(window, labels, buttons, pictures);
+        addControls(window, labels, buttons, pictures, labelPlaces);
         if (const QMenuBar* bar = window->menuBar(); bar && bar->isVisible())
             for (QAction* action : bar->actions())
                 if (action->menu())
                     menus.insert(action->menu()->objectName(), place(bar, bar->actionGeometry(action)));
     }
     if (dialog)
-        addControls(dialog, labels, buttons, pictures);
+        addControls(dialog, labels, buttons, pictures, labelPlaces);
     // An open menu's entries, by name.
     QJsonArray ticked;
     if (const auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
@@ -78,12 +90,18 @@ QJsonObject shown()
             {QStringLiteral("menus"), menus},
             {QStringLiteral("coches"), ticked},
             {QStringLiteral("images"), pictures},
+            {QStringLiteral("placesTextes"), labelPlaces},
             // The window's frame in the page, and whether it is full screen.
             {QStringLiteral("cadre"), window ? frame(window->frameGeometry()) : QJsonArray()},
             {QStringLiteral("pleinEcran"), window && window->isFullScreen()},
+            // The open menu, "?" for one without a name.
+            {QStringLiteral("menuOuvert"), QApplication::activePopupWidget()
+                 ? QApplication::activePopupWidget()->objectName().isEmpty() ? QStringLiteral("?")
+                                                                              : QApplication::activePopupWidget()->objectName()
+                 : QString()},
             // Where the keys go: the active window and its focus.
             {QStringLiteral("actif"), QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QString()},
-            {QStringLiteral("focus"), QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()},
+            {QStringLiteral("focus"), nameOf(QApplication::focusWidget())},
             {QStringLiteral("fenetreQt"), QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->objectName() : QString()}};
 }
 

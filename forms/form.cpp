@@ -115,14 +115,13 @@ void Form::afterMenu()
         return;
     // In the browser nothing gives the window its keys back when a menu
     // closes: they would wait for a click.
-    if (!isActiveWindow()) {
-        raise();
-        activateWindow();
-    }
-    // A menu opened by a click and closed by Escape leaves the bar with the
-    // focus, its title lit: the next Space or Enter would open the menu again,
-    // and the Enter after that pick "Suite" and replace the game. Only a
-    // teacher who opened it from the keyboard goes on in the bar.
+    Navigator::activateAgain(this);
+    // A menu closed by Escape leaves the bar with the focus, its title lit:
+    // the next Space or Enter would open the menu again, and the Enter after
+    // that pick "Suite" and replace the game. Only a teacher who was already
+    // walking the bar from the keyboard (F10, or Alt then the arrows) goes on
+    // in it; an access key (Alt+F) gives the bar the keys only once its menu
+    // is open, and counts as a click here.
     QWidget* bar = menuWidget();
     if (!bar || focusWidget() != bar || menuByKeyboard_)
         return;

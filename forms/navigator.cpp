@@ -65,6 +65,7 @@ Form* Navigator::switchTo(WindowId window)
     // past the dialog's modality must not pull its parent away.
     if (QApplication::activeModalWidget())
         return nullptr;
+    watchActivation();
     closeCurrent();
     Form* target = entry->factory();
     current_ = target;
@@ -112,20 +113,7 @@ void Navigator::openModal(QDialog* dialog)
     // the page's stack overflows and the program dies.
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setResult(0);
-    // A click beside the dialog may still make the window under it the
-    // active one (a page has no window manager to refuse it), and every key
-    // would then go to a window that may not take it, the dialog's own
-    // Enter and Escape included: the activation goes back to the dialog.
-    static const bool watching = connect(qApp, &QGuiApplication::focusWindowChanged, &instance(), [](QWindow* window) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!window || !modal || QApplication::activePopupWidget() || window == modal->windowHandle())
-            return;
-        QTimer::singleShot(0, modal, [modal] {
-            if (modal->isVisible() && !modal->isActiveWindow() && !QApplication::activePopupWidget())
-                modal->activateWindow();
-        });
-    });
-    Q_UNUSED(watching);
+    watchActivation();
     QPointer<QWidget> beneath = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
     connect(dialog, &QDialog::finished, &instance(), [beneath] {
         // After the dialog's own handlers, which may have switched windows.
@@ -136,14 +124,54 @@ void Navigator::openModal(QDialog* dialog)
             QWidget* back = modal ? modal : beneath.data();
             if (!back || !back->isVisible())
                 back = instance().current();
-            if (!back || !back->isVisible() || back->isActiveWindow())
-                return;
-            // A desktop's window manager does this by itself; a page has none.
-            back->raise();
-            back->activateWindow();
+            if (back && back->isVisible())
+                activateAgain(back);
         });
     });
     dialog->show();
+}
+
+void Navigator::watchActivation()
+{
+    static bool watching = false;
+    if (watching || !qApp)
+        return;
+    watching = true;
+    // A desktop's window manager keeps the keys with a window that may take
+    // them; a page has none, and Qt there activates whatever window a click
+    // lands on: a menu, which keeps the keys once it has gone, or the window
+    // under a dialog, which may not take them (the dialog's own Enter and
+    // Escape included). The keys go back to the dialog, else the window.
+    connect(qApp, &QGuiApplication::focusWindowChanged, &instance(), [](QWindow* window) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!window || QApplication::activePopupWidget())
+            return;
+        if (window->isVisible() && (!modal || window == modal->windowHandle()))
+            return;
+        QTimer::singleShot(0, &instance(), [] {
+            if (QApplication::activePopupWidget())
+                return;
+            QWidget* keys = QApplication::activeModalWidget();
+            if (!keys)
+                keys = instance().current();
+            if (keys && keys->isVisible())
+                activateAgain(keys);
+        });
+    });
+}
+
+void Navigator::activateAgain(QWidget* window)
+{
+    if (QApplication::activeWindow() == window)
+        return;
+    // A desktop's window manager does this by itself; a page has none.
+    window->raise();
+    window->activateWindow();
+    // The page tells Qt of an activation only when its window changes: a menu
+    // that was active and has gone can leave the widgets believing it still
+    // is, with no control holding the focus, while the page's window is ours.
+    if (QGuiApplication::focusWindow() == window->windowHandle() && QApplication::activeWindow() != window)
+        QApplication::setActiveWindow(window);
 }
 
 void Navigator::closeCurrent()

@@ -58,6 +58,9 @@ public:
     // it closes, the window it was over is active again with the focus where
     // it was, so the keyboard and a presenter remote go on at once.
     static void openModal(QDialog* dialog);
+    // Makes `window` the active window again, its focus where it was, after
+    // a dialog or a menu that was over it has gone.
+    static void activateAgain(QWidget* window);
 
     Form* current() const;
     bool isSwitching() const { return switching_; }
@@ -77,6 +80,7 @@ private:
     };
 
     void onClosedByUser(Form* window);
+    static void watchActivation();
 
     QHash<WindowId, WindowEntry> windows_;
     QHash<DialogId, DialogFactory> dialogs_;

@@ -80,6 +80,16 @@ EM_JS(void, installPageWatches, (), {
             e.returnValue = "";
         }
     });
+    // Qt cancels every touch it takes. The browser makes a touch
+    // uncancellable while the page is busy, and a cancel then only writes an
+    // error in the console: such a touch is left alone, as it would be anyway.
+    if (typeof TouchEvent === "function") {
+        const annuler = TouchEvent.prototype.preventDefault;
+        TouchEvent.prototype.preventDefault = function () {
+            if (this.cancelable)
+                annuler.call(this);
+        };
+    }
     const toile = (Module.qtCanvasElements && Module.qtCanvasElements[0]) || document.querySelector("canvas");
     if (!toile)
         return;

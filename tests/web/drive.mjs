@@ -19,7 +19,7 @@
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import puppeteer from "puppeteer-core";
+import { launchChromium, pageTools, pause } from "./kubalia_page.mjs";
 
 const [url, shots, chromium = "/usr/bin/chromium"] = process.argv.slice(2);
 if (!url || !shots) {
@@ -27,46 +27,13 @@ if (!url || !shots) {
   process.exit(2);
 }
 const profile = mkdtempSync(join(tmpdir(), "kubalia-chromium-"));
-const browser = await puppeteer.launch({
-  executablePath: chromium,
-  headless: "new",
-  args: ["--no-sandbox", "--disable-gpu", "--use-gl=swiftshader", "--enable-unsafe-swiftshader",
-         "--disable-background-networking", "--disable-component-update", "--disable-sync",
-         "--no-first-run", "--disable-quic", `--user-data-dir=${profile}`],
-});
+const browser = await launchChromium(chromium, profile);
 const problems = [];
 let page;
+let shown, until, click;
 
 function fail(message) {
   throw new Error(message);
-}
-
-async function shown() {
-  const json = await page.evaluate(() => window.kubaliaShown || "");
-  return json ? JSON.parse(json) : null;
-}
-
-// Waits until `test` holds of what shows; fails with `what` after `seconds`.
-async function until(what, test, seconds = 20) {
-  const end = Date.now() + seconds * 1000;
-  let last = null;
-  while (Date.now() < end) {
-    last = await shown();
-    if (last && test(last))
-      return last;
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  fail(`${what}: not seen within ${seconds} s; last seen ${JSON.stringify(last && {
-    fenetre: last.fenetre, dialogue: last.dialogue, textes: last.textes })}`);
-}
-
-async function click(kind, name) {
-  const s = await shown();
-  const place = s && s[kind][name];
-  if (!place)
-    fail(`${name} is not on the screen (${kind}: ${Object.keys((s && s[kind]) || {}).join(" ")})`);
-  const [x, y, w, h] = place;
-  await page.mouse.click(x + w / 2, y + h / 2);
 }
 
 // Share of the screenshot's pixels in `colour` ([r, g, b]), counted by the
@@ -108,7 +75,6 @@ async function screenshot(name, colour, least) {
 }
 
 const number = (text) => Number(String(text).replace(/\s/g, ""));
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The keys and right clicks the page saw, and whether the program kept them
 // from the browser (no scrolling, no reload, no browser menu).
@@ -171,6 +137,7 @@ async function notice() {
 
 try {
   page = await browser.newPage();
+  ({ shown, until, click } = pageTools(page));
   await page.setViewport({ width: 1280, height: 800 });
   const origin = new URL(url).origin;
   await browser.defaultBrowserContext().overridePermissions(origin, ["clipboard-read", "clipboard-write",

@@ -8,7 +8,10 @@
 # keyboard and a presenter remote's keys, its right-click menu copying to the
 # browser's clipboard, full screen, what the page says where the browser
 # refuses, million-dice window thrown and reset through its dialog, "FIN" and
-# the closing page. Anything that cannot run fails the stage.
+# the closing page; then a careless hand (tests/web/careless.mjs): clicks
+# beside dialogs, keys right after dialogs and menus close, every page size
+# with and without touch, long presses, and a seeded random run of a
+# thousand real input events. Anything that cannot run fails the stage.
 # Arguments: <root> <test build folder> (the second is not used here).
 set -euo pipefail
 root=$1
@@ -54,6 +57,10 @@ done
 shots=$build/screenshots
 rm -rf "$shots" && mkdir -p "$shots"
 node "$root/tests/web/drive.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the page failed in Chromium (see $shots)"
+# The careless hand: the faults once met, every page size, and a seeded
+# random run of real input (KUBALIA_CARELESS_SEED replays one).
+node "$root/tests/web/careless.mjs" "http://127.0.0.1:$port/" "$shots" 1000 "${KUBALIA_CARELESS_SEED:-$(date +%s)}" ||
+    fail "the page failed under a careless hand (see $shots)"
 
 browsed=$(date +%s)
 

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the page tests share: Debian's headless Chromium started as they all
+// start it, and the reading of the page's `kubaliaShown` (the program's
+// visible texts and the places of its controls, with "?essai" in the address).
+import puppeteer from "puppeteer-core";
+
+export const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
+export function launchChromium(chromium, profile) {
+  return puppeteer.launch({
+    executablePath: chromium,
+    headless: "new",
+    args: ["--no-sandbox", "--disable-gpu", "--use-gl=swiftshader", "--enable-unsafe-swiftshader",
+           "--disable-background-networking", "--disable-component-update", "--disable-sync",
+           "--no-first-run", "--disable-quic", `--user-data-dir=${profile}`],
+  });
+}
+
+// `shown()` reads what shows; `until(what, test, seconds)` waits until `test`
+// holds of it and throws with `what` and the last reading otherwise;
+// `click(kind, name)` clicks the middle of a control named in a reading.
+export function pageTools(page) {
+  async function shown() {
+    const json = await page.evaluate(() => window.kubaliaShown || "");
+    return json ? JSON.parse(json) : null;
+  }
+  async function until(what, test, seconds = 20) {
+    const end = Date.now() + seconds * 1000;
+    let last = null;
+    while (Date.now() < end) {
+      last = await shown();
+      if (last && test(last))
+        return last;
+      await pause(50);
+    }
+    throw new Error(`${what}: not seen within ${seconds} s; last seen ${JSON.stringify(last && {
+      fenetre: last.fenetre, dialogue: last.dialogue, actif: last.actif, focus: last.focus, textes: last.textes })}`);
+  }
+  async function click(kind, name) {
+    const s = await shown();
+    const place = s && s[kind][name];
+    if (!place)
+      throw new Error(`${name} is not on the screen (${kind}: ${Object.keys((s && s[kind]) || {}).join(" ")})`);
+    const [x, y, w, h] = place;
+    await page.mouse.click(x + w / 2, y + h / 2);
+  }
+  return { shown, until, click };
+}

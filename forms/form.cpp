@@ -188,8 +188,9 @@ void Form::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 #ifdef Q_OS_WASM
     // The next window opens in a page out of full screen, as it opens on a
-    // desktop that shows again.
-    if (event->isAccepted() && isFullScreen())
+    // desktop that shows again, unless the lesson goes on full screen: the
+    // window that opens then takes the page's full screen over.
+    if (event->isAccepted() && isFullScreen() && !Navigator::instance().isSwitching())
         leavePageFullScreen();
 #endif
     if (event->isAccepted() && !Navigator::instance().isSwitching())
@@ -204,11 +205,18 @@ void Form::toggleFullScreen()
         enterFullScreen();
 }
 
+void Form::openFullScreen()
+{
+    enterFullScreen();
+    wasMaximised_ = true;
+}
+
 void Form::enterFullScreen()
 {
     if (isFullScreen())
         return;
     wasMaximised_ = isMaximized();
+    Navigator::instance().setLessonFullScreen(true);
     showFullScreen();
 #ifdef Q_OS_WASM
     // The window fills the page; the page fills the screen, and when the
@@ -224,6 +232,7 @@ void Form::leaveFullScreen()
 {
     if (!isFullScreen())
         return;
+    Navigator::instance().setLessonFullScreen(false);
 #ifdef Q_OS_WASM
     leavePageFullScreen();
 #endif
@@ -287,6 +296,10 @@ void Form::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Escape ends the lesson's full screen in the start window too, which
+    // keeps its own size meanwhile.
+    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier)
+        Navigator::instance().setLessonFullScreen(false);
     if (hasThrowButtons() && modifiers == Qt::NoModifier) {
         switch (key) {
         case Qt::Key_PageDown:

@@ -54,6 +54,9 @@ public:
     void startAfresh();
     // The focus on the remote's button if it can take it, else on the window.
     void focusRemoteButton();
+    // Shows the window full screen at its opening, as the lesson is; leaving
+    // full screen then shows it maximised.
+    void openFullScreen();
 
 signals:
     // Emitted when the user closes the window through its title bar.

@@ -5,9 +5,13 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QWindow>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
+
+#ifdef Q_OS_WASM
+#include "web_page.h"
+#endif
 
 namespace kubalia {
 
@@ -76,10 +80,19 @@ Form* Navigator::switchTo(WindowId window)
 #else
     const bool maximised = entry->maximised;
 #endif
-    if (maximised)
-        target->showMaximized();
-    else
-        target->show();
+    if (entry->maximised && lessonFullScreen_) {
+        target->openFullScreen();
+    } else {
+#ifdef Q_OS_WASM
+        // The start window in a page that was full screen for the lesson.
+        if (lessonFullScreen_)
+            leavePageFullScreen();
+#endif
+        if (maximised)
+            target->showMaximized();
+        else
+            target->show();
+    }
     emit switched(target);
     return target;
 }

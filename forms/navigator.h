@@ -64,6 +64,11 @@ public:
 
     Form* current() const;
     bool isSwitching() const { return switching_; }
+    // Full screen belongs to the lesson, not to one window: once the teacher
+    // has entered it (F5, F11), every study window opened next opens full
+    // screen, until the teacher leaves it. The start window keeps its size.
+    bool lessonFullScreen() const { return lessonFullScreen_; }
+    void setLessonFullScreen(bool on) { lessonFullScreen_ = on; }
     // Whether the end of the program quits the application (tests turn it off).
     void setQuitOnEnd(bool quit) { quitOnEnd_ = quit; }
     // Closes the current window without ending the program (test set-up).
@@ -86,6 +91,7 @@ private:
     QHash<DialogId, DialogFactory> dialogs_;
     QPointer<Form> current_;
     bool switching_ = false;
+    bool lessonFullScreen_ = false;
     bool quitOnEnd_ = true;
 };
 

@@ -139,7 +139,11 @@ class KeyboardTest : public QObject {
 
 private slots:
     void initTestCase() { setUpWholeProgram(); }
-    void cleanup() { Navigator::instance().closeCurrent(); }
+    void cleanup()
+    {
+        Navigator::instance().closeCurrent();
+        Navigator::instance().setLessonFullScreen(false);
+    }
 
     void fullScreenKey_data()
     {
@@ -187,6 +191,60 @@ private slots:
         QCOMPARE(module1().NbLancer, shared.NbLancer);
         QCOMPARE(module1().Nb6, shared.Nb6);
         QCOMPARE(Navigator::instance().current(), form.data());
+    }
+
+    void fullScreenStaysForTheLesson_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString& name : Navigator::instance().windowNames())
+            if (name != QStringLiteral("frmDepart"))
+                QTest::newRow(qPrintable(name)) << name;
+    }
+
+    // Once F5 has put a study window full screen, every study window opened
+    // next (each entry of its menus, "Suite", a reset that opens the window
+    // afresh) opens full screen, and so does the next after the start window;
+    // Escape ends it, and the window opened after that is maximised again.
+    void fullScreenStaysForTheLesson()
+    {
+        QFETCH(QString, window);
+        Navigator& navigator = Navigator::instance();
+        QPointer<Form> form = openWindow(window);
+        QVERIFY(form);
+        QTest::keyClick(form, Qt::Key_F5);
+        QTRY_VERIFY(form->isFullScreen());
+        ModalCloser closer;
+        const QList<QAction*> menus = menusOf(*form);
+        for (int m = 0; m < menus.size(); ++m) {
+            for (int e = 0; e < entriesOf(menusOf(*navigator.current())[m]).size(); ++e) {
+                Form* before = navigator.current();
+                QAction* entry = entriesOf(menusOf(*before)[m])[e];
+                const QString what = window + QStringLiteral(": ") + entry->text();
+                entry->trigger();
+                QTRY_VERIFY(!QApplication::activeModalWidget());
+                Form* now = navigator.current();
+                QVERIFY2(now, qPrintable(what));
+                const bool start = now->objectName() == QStringLiteral("frmDepart");
+                QVERIFY2(now->isFullScreen() != start, qPrintable(what + QStringLiteral(" opened ") + now->objectName()));
+                if (start || now->objectName() != window) // back where the row began, still full screen
+                    QVERIFY(navigator.switchTo(windowNamed(window).value())->isFullScreen());
+                if (menusOf(*navigator.current()).size() != menus.size())
+                    break;
+            }
+        }
+        // A reset that opens the window afresh (the sixes window's R.A.Z.).
+        if (auto* reset = navigator.current()->findChild<QPushButton*>(QStringLiteral("cmdRAZ")); reset && reset->isEnabled()) {
+            reset->click();
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+            QVERIFY(navigator.current()->isFullScreen());
+        }
+        form = navigator.current();
+        QTest::keyClick(form, Qt::Key_Escape);
+        QTRY_VERIFY(!form->isFullScreen());
+        QVERIFY(form->isMaximized());
+        Form* after = navigator.switchTo(windowNamed(window).value());
+        QVERIFY(!after->isFullScreen());
+        QVERIFY(after->isMaximized());
     }
 
     void menuAccessKeys_data()

@@ -103,8 +103,9 @@ async function openStudy(name) {
   const numberMenu = Object.keys(s.menus).find((m) => m !== "mnuFichier" && m !== "mnuAide");
   await click("menus", numberMenu);
   s = await until("the number-of-dice menu", (s) => Object.keys(s.menus).length > 3);
-  const entry = { frm200des: "mnuNbr200", frm1000des: "mnuNbr1000", frm1Mdes: "nmuNbr1M" }[name];
-  if (entry && s.menus[entry]) {
+  const entry = { frm200des: ["mnuNbrde200"], frm1000des: ["mnuNbrde1000"], frm1Mdes: ["nmuNbr1M", "mnuNbrde1M"] }[name]
+    ?.find((e) => s.menus[e]);
+  if (entry) {
     await click("menus", entry);
   } else {
     await page.keyboard.press("Escape");

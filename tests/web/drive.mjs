@@ -8,7 +8,8 @@
 // right-click menu copies the table and the picture to the browser's
 // clipboard (read back in the page) and ticks its toggle, F11 and F5 fill
 // the page and the screen until Escape or the browser leaves full screen
-// (also with Escape and F5 pressed one right after the other),
+// (also with Escape and F5 pressed one right after the other), and stays
+// full screen for the lesson when "Suite" opens the next window,
 // and a page without a clipboard says why nothing was copied; the "Nombre
 // de dés" menu opens the million-dice window, which throws, asks "R.A.Z ?"
 // in a dialog that does not block the page and resets on "oui"; "FIN" ends
@@ -316,11 +317,31 @@ try {
   console.log(`web: full screen by F11, F5, Shift+F5 and Escape then F5 at once in a ${page_[0]}×${page_[1]} page`);
 
 
+  // Full screen belongs to the lesson: after F5, "Suite" (Ctrl+S) opens the
+  // 1000-dice window full screen, in the browser's full screen still;
+  // Escape ends it there.
+  await page.keyboard.press("F5");
+  await until("full screen by F5 before Suite", (s) => s.pleinEcran);
+  await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 })
+    .catch(() => fail("F5 before Suite: the page did not go full screen"));
+  await page.keyboard.down("Control");
+  await page.keyboard.press("s");
+  await page.keyboard.up("Control");
+  s = await until("the 1000-dice window full screen after Suite", (s) => s.fenetre === "frm1000des" && s.pleinEcran);
+  await pause(500);
+  if (!(await pageFullScreen()))
+    fail("Suite in full screen: the page left the browser's full screen");
+  await page.keyboard.press("Escape");
+  s = await until("the 1000-dice window out of full screen", (s) => s.fenetre === "frm1000des" && !s.pleinEcran);
+  await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 })
+    .catch(() => fail("Escape after Suite: the page stayed full screen"));
+  console.log("web: full screen kept from the 200-dice window to the 1000-dice window by Suite, left by Escape");
+
   // The million-dice window through the menu bar, by mouse.
   const menu = Object.keys(s.menus).find((name) => name !== "mnuFichier" && name !== "mnuAide");
   await click("menus", menu);
-  await until("the number-of-dice menu", (s) => s.menus.nmuNbr1M);
-  await click("menus", "nmuNbr1M");
+  await until("the number-of-dice menu", (s) => s.menus.mnuNbrde1M);
+  await click("menus", "mnuNbrde1M");
   await until("the million-dice window", (s) => s.fenetre === "frm1Mdes" && s.boutons.Command1);
   await click("boutons", "Command1");
   s = await until("a throw of a million dice", (s) => s.textes.lblNbLancer === "1", 30);

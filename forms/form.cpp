@@ -320,6 +320,16 @@ void Form::keyPressEvent(QKeyEvent* event)
             break;
         }
     }
+    // Elsewhere (the start window) a control that does not take the arrows
+    // itself, as its picture, passes them on along the tab order: they never
+    // leave the focus where Space and Enter do nothing.
+    if (!hasThrowButtons() && modifiers == Qt::NoModifier) {
+        if (key == Qt::Key_Right || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Up) {
+            focusNextPrevChild(key == Qt::Key_Right || key == Qt::Key_Down);
+            event->accept();
+            return;
+        }
+    }
     QMainWindow::keyPressEvent(event);
 }
 

@@ -247,6 +247,23 @@ private slots:
         QVERIFY(after->isMaximized());
     }
 
+    // The start window's picture takes the focus on the way from a button to
+    // the next; no arrow leaves it there, where Space and Enter do nothing.
+    void startWindowArrowsLeaveThePicture()
+    {
+        QPointer<Form> form = openWindow(QStringLiteral("frmDepart"));
+        QVERIFY(form);
+        auto* picture = form->findChild<QWidget*>(QStringLiteral("Picture1(0)"));
+        QVERIFY(picture);
+        for (Qt::Key arrow : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down}) {
+            picture->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), picture);
+            QTest::keyClick(picture, arrow);
+            QVERIFY2(qobject_cast<QPushButton*>(QApplication::focusWidget()),
+                     qPrintable(QStringLiteral("arrow %1 left the focus on %2").arg(arrow).arg(focusName())));
+        }
+    }
+
     void menuAccessKeys_data()
     {
         QTest::addColumn<QString>("window");

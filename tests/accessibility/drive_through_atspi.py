@@ -14,7 +14,8 @@ Every study window is played through a whole game and past its end, and
 its counters are read through AT-SPI after each step. First, in the 200-dice
 window, a careless hand: Space and Return after a menu opened by a click and
 closed by Escape, Space and the remote's PageDown right after a dialog
-closes, clicks beside an open dialog.
+closes, clicks beside an open dialog. Then full screen for the lesson: after
+F5 every study window opened next opens full screen, until Escape.
 
 Usage: drive_through_atspi.py [--real-x] [EMULATOR...] PATH-TO-KUBALIA
 (a cross-built program is started through its emulator, e.g. qemu-aarch64)
@@ -613,6 +614,99 @@ def careless_hand(pyatspi, app, hands):
     wait_for("the start window again", lambda: find(app(), "frame", START_CAPTION))
 
 
+def lesson_full_screen(pyatspi, app, hands):
+    """Full screen belongs to the lesson, not to one window: from the start window and back to it.
+
+    After F5 in the 200-dice window, every study window opened next opens
+    full screen and still throws on the remote's PageDown: those "Suite"
+    (Ctrl+S) opens, one opened from the start window in between (which
+    keeps its own size), and the sixes window that R.A.Z. opens afresh.
+    Escape leaves full screen for the rest of the lesson: the window "Suite"
+    opens next is maximised as before F5.
+    """
+    start = wait_for("the start window", lambda: find(app(), "frame", START_CAPTION))
+    wait_for("the start window active", lambda: hands.active_window()[0] == START_CAPTION)
+    start_size = hands.active_window()[1]
+    hands.click(find(start, "push button", DECAY_BUTTON))
+    window = Window(pyatspi, app, next(study for study in STUDIES if study.caption == BOARD_CAPTION))
+    wait_for(repr(BOARD_CAPTION) + " active", lambda: hands.active_window()[0] == BOARD_CAPTION)
+    maximised = hands.active_window()[1]
+    if maximised in (None, SCREEN):
+        raise Failure(f"{BOARD_CAPTION!r} opened at {maximised}, not maximised")
+
+    def full_screen(what, window):
+        caption = window.study.caption
+        try:
+            wait_for(f"{caption!r} full screen {what}", lambda: hands.active_window() == (caption, SCREEN))
+        except Failure as failure:
+            raise Failure(f"{failure} (active {hands.active_window()}); on the screen: {on_screen(hands, window)}") \
+                from None
+        press_key(window, hands, f"PageDown full screen {what}", "Next", 1)
+
+    def suite(window):
+        """The window Ctrl+S opens after this one."""
+        hands.key("ctrl+s")  # "&Suite"
+        time.sleep(1.0)  # the window switch closes this window first
+        return Window(pyatspi, app, STUDIES[STUDIES.index(window.study) + 1])
+
+    hands.key("F5")
+    full_screen("after F5", window)
+    walked = [window.study.caption]
+    while window.study is not STUDIES[-1]:
+        window = suite(window)
+        full_screen("opened by Suite", window)
+        walked.append(window.study.caption)
+    print(f"full screen from F5 carried through Suite: {' -> '.join(walked)}; PageDown threw in each")
+
+    # The last study has no "Suite": on through the start window.
+    title_item, menu = window.menu("Fichier")
+    hands.click(title_item)
+    wait_for("the menu 'Fichier' open", lambda: window.open_menus() == ["Fichier"])
+    hands.click(find(menu, "menu item", "Quitter"))
+    start = wait_for("the start window again", lambda: find(app(), "frame", START_CAPTION))
+    wait_for("the start window active", lambda: hands.active_window()[0] == START_CAPTION)
+    time.sleep(0.5)  # a late switch to full screen would show by now
+    if hands.active_window()[1] != start_size:
+        raise Failure(f"the start window came back at {hands.active_window()[1]}, not its own {start_size}")
+    hands.click(find(start, "push button", "1- Caractère aléatoire du lancer de dés"))
+    window = Window(pyatspi, app, STUDIES[0])
+    full_screen("opened from the start window", window)
+    walked = [window.study.caption]
+    while not window.study.reopens:
+        window = suite(window)
+        full_screen("opened by Suite", window)
+        walked.append(window.study.caption)
+    sixes = window.study
+    hands.click(window.button("R.A.Z."))
+    time.sleep(1.0)  # the old window closes as the new one opens
+    window = Window(pyatspi, app, sixes)
+    full_screen("opened afresh by R.A.Z.", window)
+    print(f"the start window kept its size {start_size}; full screen went on: {' -> '.join(walked)}, "
+          "and R.A.Z. there; PageDown threw in each")
+
+    hands.key("Escape")
+    try:
+        wait_for(f"Escape to leave full screen in {sixes.caption!r}",
+                 lambda: hands.active_window() == (sixes.caption, maximised))
+    except Failure as failure:
+        raise Failure(f"{failure} (active {hands.active_window()}, maximised is {maximised})") from None
+    press_key(window, hands, "PageDown after Escape", "Next", 1)
+    window = suite(window)
+    caption = window.study.caption
+    wait_for(repr(caption) + " active", lambda: hands.active_window()[0] == caption)
+    time.sleep(0.5)  # a late switch to full screen would show by now
+    if hands.active_window() != (caption, maximised):
+        raise Failure(f"after Escape, Suite opened {hands.active_window()}, not maximised at {maximised}")
+    press_key(window, hands, "PageDown after Escape and Suite", "Next", 1)
+    print(f"Escape left full screen for the lesson: {sixes.caption!r} back to {maximised}, "
+          f"and Suite opened {caption!r} maximised")
+
+    title_item, menu = window.menu("Fichier")
+    hands.click(title_item)
+    wait_for("the menu 'Fichier' open", lambda: window.open_menus() == ["Fichier"])
+    hands.click(find(menu, "menu item", "Quitter"))
+    wait_for("the start window again", lambda: find(app(), "frame", START_CAPTION))
+
 def top_level(app, name):
     """A window of the program by its title, whatever its role (frame or dialog)."""
     return next((child for child in children(app) if child is not None and child.name == name), None)
@@ -625,6 +719,7 @@ def run_real_x(pyatspi, hands):
 
     wait_for("Kubalia on the accessibility bus", application)
     careless_hand(pyatspi, application, hands)
+    lesson_full_screen(pyatspi, application, hands)
     start = wait_for("the start window", lambda: find(application(), "frame", START_CAPTION))
     wait_for("the start window active", lambda: hands.active_window()[0] == START_CAPTION)
     hands.click(find(start, "push button", "1- Caractère aléatoire du lancer de dés"))

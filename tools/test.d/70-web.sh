@@ -58,8 +58,9 @@ shots=$build/screenshots
 rm -rf "$shots" && mkdir -p "$shots"
 node "$root/tests/web/drive.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the page failed in Chromium (see $shots)"
 # The careless hand: the faults once met, every page size, and a seeded
-# random run of real input (KUBALIA_CARELESS_SEED replays one).
-node "$root/tests/web/careless.mjs" "http://127.0.0.1:$port/" "$shots" 1000 "${KUBALIA_CARELESS_SEED:-$(date +%s)}" ||
+# random run of real input. CI replays one seed, so that a red stage is a
+# fault that can be replayed; KUBALIA_CARELESS_SEED tries another.
+node "$root/tests/web/careless.mjs" "http://127.0.0.1:$port/" "$shots" 1000 "${KUBALIA_CARELESS_SEED:-7}" ||
     fail "the page failed under a careless hand (see $shots)"
 
 browsed=$(date +%s)

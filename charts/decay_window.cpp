@@ -45,6 +45,7 @@ void DecayWindow::throwDice()
 {
     if (!canThrow())
         return;
+    const Throw underWay(*this);
     throwButton_->setEnabled(false);
     throwOnce();
 }

@@ -70,7 +70,7 @@ frm1Mdesdivers::frm1Mdesdivers(Module1& shared, Random& rng)
                                 .font = sansSerif(13.5, true), .alignment = kCentred});
     // The caption overlaps the counter's empty left margin; on top, it shows whole
     // and the centred count stays clear of it. Wrapping drops the trailing blank.
-    addLabel(c, {.name = QStringLiteral("Label4(10)"), .text = QStringLiteral("Nombre de lancers : "),
+    QLabel* throwsCaption = addLabel(c, {.name = QStringLiteral("Label4(10)"), .text = QStringLiteral("Nombre de lancers : "),
                  .rect = {7920, 1560, 2175, 375}, .background = kLightYellow, .font = sansSerif(12),
                  .alignment = kCentred, .wordWrap = true});
 
@@ -82,22 +82,26 @@ frm1Mdesdivers::frm1Mdesdivers(Module1& shared, Random& rng)
     };
     QLabel* removed[2] = {};
     QLabel* left[2] = {};
+    std::vector<Told> told{{throwsCaption, throwsCount_}};
     for (int k = 0; k < 2; ++k) {
         const CounterColumn& col = columns[k];
         addLabel(c, {.name = col.titleName, .text = col.title, .rect = {col.left, 2160, 1935, 375},
                      .background = col.colour, .font = sansSerif(12, true), .alignment = kCentred});
-        addLabel(c, {.name = col.removedCaptionName, .text = col.removedCaption, .rect = {col.left, 2760, 1935, 495},
+        QLabel* removedCaption = addLabel(c, {.name = col.removedCaptionName, .text = col.removedCaption, .rect = {col.left, 2760, 1935, 495},
                      .background = col.colour, .font = sansSerif(12), .alignment = kCentred, .wordWrap = true});
         removed[k] = addLabel(c, {.name = col.removedName, .text = QStringLiteral("0"),
                                   .rect = {col.left, 3240, 1935, 495}, .background = col.colour,
                                   .font = sansSerif(13.5, true), .alignment = kCentred});
-        addLabel(c, {.name = col.leftCaptionName, .text = QStringLiteral(" Nombre de dés encore en jeu"),
+        QLabel* leftCaption = addLabel(c, {.name = col.leftCaptionName, .text = QStringLiteral(" Nombre de dés encore en jeu"),
                      .rect = {col.left, 3960, 1935, 615}, .background = col.colour, .font = sansSerif(12),
                      .alignment = kCentred, .wordWrap = true});
         left[k] = addLabel(c, {.name = col.leftName, .text = QStringLiteral("1000000"),
                                .rect = {col.left, 4560, 1935, 495}, .background = col.colour,
                                .font = sansSerif(13.5, true), .alignment = kCentred});
+        told.push_back({removedCaption, removed[k], col.title});
+        told.push_back({leftCaption, left[k], col.title});
     }
+    tellAfterEachThrow(std::move(told));
     tensCount_ = removed[0];
     tensLeft_ = left[0];
     sixesCount_ = removed[1];

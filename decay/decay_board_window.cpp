@@ -19,17 +19,17 @@ DecayBoardWindow::DecayBoardWindow(const DecayBoardDesign& design, Module1& shar
 {
     DesignCanvas& c = canvas();
 
-    addLabel(c, {.name = QStringLiteral("lbl4(1)"), .text = QStringLiteral(" Nombre de lancers :"),
+    QLabel* throwsCaption = addLabel(c, {.name = QStringLiteral("lbl4(1)"), .text = QStringLiteral(" Nombre de lancers :"),
                  .rect = design.throwsCaption, .background = kLightYellow, .font = sansSerif(12), .alignment = kCentred});
     throwsCount_ = addLabel(c, {.name = QStringLiteral("lblNbLancer"), .text = QStringLiteral("0"),
                                 .rect = design.throwsCount, .background = kLightYellow, .font = sansSerif(13.5, true),
                                 .alignment = kCentred});
-    addLabel(c, {.name = QStringLiteral("lbl4(0)"), .text = QStringLiteral(" Nombre de 6 :"),
+    QLabel* sixesCaption = addLabel(c, {.name = QStringLiteral("lbl4(0)"), .text = QStringLiteral(" Nombre de 6 :"),
                  .rect = design.sixesCaption, .background = kMagenta, .font = sansSerif(12), .alignment = kCentred});
     sixesCount_ = addLabel(c, {.name = QStringLiteral("lblNb6"), .text = QStringLiteral("0"),
                                .rect = design.sixesCount, .background = kMagenta, .font = sansSerif(13.5, true),
                                .alignment = kCentred});
-    addLabel(c, {.name = QStringLiteral("Label3"), .text = QStringLiteral(" Nombre de dés encore en jeu :"),
+    QLabel* leftCaption = addLabel(c, {.name = QStringLiteral("Label3"), .text = QStringLiteral(" Nombre de dés encore en jeu :"),
                  .rect = design.leftCaption, .background = kGrey, .font = sansSerif(12), .alignment = kCentred,
                  .wordWrap = true});
     addLabel(c, {.name = QStringLiteral("Label2"), .rect = design.leftBox, .background = kGrey});
@@ -50,6 +50,12 @@ DecayBoardWindow::DecayBoardWindow(const DecayBoardDesign& design, Module1& shar
     endMessage_ = addLabel(c, {.name = QStringLiteral("Label5"), .text = QStringLiteral("Il n'y a plus de dés !"),
                                .rect = design.endMessage, .background = kPaleYellow, .foreground = kRed,
                                .font = sansSerif(24), .visible = false});
+
+    tellAfterEachThrow({{throwsCaption, throwsCount_},
+                        {lastCaption_, lastCount_},
+                        {sixesCaption, sixesCount_},
+                        {leftCaption, leftCount_},
+                        {.value = endMessage_, .notice = true}});
 
     finishLoad([this] { reset(); }, design.menus, [this] { return decayTable(game_.history()); },
                {{.faces = 6, .total = design.rules.dice, .colour = kDarkGrey}});

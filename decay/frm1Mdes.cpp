@@ -66,7 +66,7 @@ frm1Mdes::frm1Mdes(Module1& shared, Random& rng)
 
     throwsCaption_ = addCaption(c, "lbl4(1)", QStringLiteral("Lancer n° :"), {4920, 1080, 1815, 615}, kLightYellow);
     throwsCount_ = addCounter(c, "lblNbLancer", QStringLiteral("0"), {4920, 1680, 1815, 495}, kLightYellow);
-    addCaption(c, "Label3(0)", QStringLiteral(" Nombre de dés avant le lancer :"), {6840, 1080, 2295, 615}, kCyan);
+    QLabel* beforeCaption = addCaption(c, "Label3(0)", QStringLiteral(" Nombre de dés avant le lancer :"), {6840, 1080, 2295, 615}, kCyan);
     beforeCount_ = addCounter(c, "lblNbAvant", QStringLiteral("1000000"), {6840, 1680, 2295, 495}, kCyan);
     lastCaption_ = addCaption(c, "lbl1(0)", QStringLiteral("Nombre de 6 lors du dernier lancer : "),
                               {9240, 1080, 2295, 615}, kBrightGreen);
@@ -80,6 +80,12 @@ frm1Mdes::frm1Mdes(Module1& shared, Random& rng)
                                .font = sansSerif(18), .visible = false});
     addLancerButton({5280, 3480, 1815, 495});
     addResetButton({9720, 4080, 855, 375}, sansSerif(9.75, true));
+
+    tellAfterEachThrow({{throwsCaption_, throwsCount_},
+                        {beforeCaption, beforeCount_},
+                        {lastCaption_, lastCount_},
+                        {leftCaption_, leftCount_},
+                        {.value = endMessage_, .notice = true}});
 
     // "R.A.Z." asks first.
     finishLoad([this] { askReset(); },

@@ -4,22 +4,72 @@
 #include "context_menu.h"
 #include "navigator.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
+
 #ifdef Q_OS_WASM
 #include "web_page.h"
 #endif
 
 namespace kubalia {
+
+namespace {
+
+// A label that a screen reader announces as it appears (the end of a game):
+// a notification, whose name is its text as for any label.
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::Notification)
+    {
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+constexpr char kNotice[] = "kubaliaNotice";
+
+QAccessibleInterface* noticeFactory(const QString&, QObject* object)
+{
+    auto* label = qobject_cast<QLabel*>(object);
+    if (label && label->property(kNotice).toBool())
+        return new NoticeAccessible(label);
+    return nullptr;
+}
+
+void announceAsNotice(QLabel* label)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(noticeFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    label->setProperty(kNotice, true);
+    // Setting its text already made the label's interface, as a plain label:
+    // the next one asked for is the notice.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
+        made && made->role() != QAccessible::Notification)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+} // namespace
 
 #ifdef Q_OS_WASM
 namespace {
@@ -61,6 +111,9 @@ Form::Form(const QString& name, const QString& caption, QSizeF designTwips, QCol
 {
     setObjectName(name);
     setWindowTitle(caption);
+    // The client area is what holds the focus when no button can: a screen
+    // reader then names the window rather than an anonymous "filler".
+    canvas_->setAccessibleName(caption);
     setAttribute(Qt::WA_DeleteOnClose);
 #ifdef Q_OS_WASM
     // In the page the window is the page: no title bar of Qt's drawn inside
@@ -258,7 +311,69 @@ QPushButton* Form::remoteButton() const
 void Form::startAfresh()
 {
     lastThrow_ = nullptr;
+    // Nothing thrown yet: no news to read with the focus.
+    for (QPushButton* button : throwButtons_)
+        button->setAccessibleDescription(QString());
+    canvas_->setAccessibleDescription(QString());
     focusRemoteButton();
+    emit countersChanged();
+}
+
+bool Form::isThrowButton(const QWidget* widget) const
+{
+    return std::find(throwButtons_.begin(), throwButtons_.end(), widget) != throwButtons_.end();
+}
+
+Form::Throw::Throw(Form& form)
+    : form_(form)
+{
+    form_.throwing_ = true;
+}
+
+Form::Throw::~Throw()
+{
+    form_.throwing_ = false;
+    form_.tellCounters();
+}
+
+void Form::tellCounters()
+{
+    // The news first, so that a focus that settles on the window below is
+    // announced with it.
+    const QString news = counterNews();
+    for (QPushButton* button : throwButtons_)
+        button->setAccessibleDescription(news);
+    canvas_->setAccessibleDescription(news);
+    QWidget* focus = focusWidget();
+    if (focus && isThrowButton(focus) && (!focus->isEnabled() || focus->isHidden()))
+        canvas_->setFocus(Qt::OtherFocusReason);
+    emit countersChanged();
+}
+
+void Form::tellAfterEachThrow(std::vector<Told> counters)
+{
+    for (const Told& told : counters)
+        if (told.notice && told.value)
+            announceAsNotice(told.value);
+    told_ = std::move(counters);
+}
+
+QString Form::counterNews() const
+{
+    QStringList parts;
+    for (const Told& told : told_) {
+        if (!told.value || told.value->isHidden() || told.value->text().trimmed().isEmpty())
+            continue;
+        QString said = told.caption ? told.caption->text().simplified() : QString();
+        if (!said.isEmpty() && !said.endsWith(u':') && !said.endsWith(u'='))
+            said += QStringLiteral(" :");
+        if (!told.group.isEmpty())
+            said = said.isEmpty() ? told.group + QStringLiteral(" :")
+                                  : told.group + QStringLiteral(", ") + said.left(1).toLower() + said.mid(1);
+        const QString value = told.value->text().simplified();
+        parts << (said.isEmpty() ? value : said + u' ' + value);
+    }
+    return parts.join(QStringLiteral(" ; "));
 }
 
 void Form::focusRemoteButton()
@@ -341,6 +456,10 @@ bool Form::focusNextPrevChild(bool next)
     // wipe the finished experiment. The window keeps the focus instead, on
     // no button; Tab still moves on from there.
     QWidget* focus = focusWidget();
+    // During a throw its buttons keep the focus, disabled or not, until the
+    // throw settles it.
+    if (throwing_ && focus && isThrowButton(focus))
+        return true;
     if (hasThrowButtons() && focus && focus != canvas_ && (!focus->isEnabled() || focus->isHidden())) {
         canvas_->setFocus(Qt::OtherFocusReason);
         return true;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
 class QMenu;
 class QPushButton;
 
@@ -58,11 +59,49 @@ public:
     // full screen then shows it maximised.
     void openFullScreen();
 
+    // One throw, from its first step to its last. The handler disables its
+    // throw buttons meanwhile, but the focus stays where it is: Qt would hand
+    // it to the window and back within one click, and a screen reader would
+    // announce both hops at every throw. At the end the focus settles (on
+    // the window if the game left no button to press) and the counters of
+    // tellAfterEachThrow() are told.
+    class Throw {
+    public:
+        explicit Throw(Form& form);
+        ~Throw();
+        Throw(const Throw&) = delete;
+        Throw& operator=(const Throw&) = delete;
+
+    private:
+        Form& form_;
+    };
+    // What a screen reader hears after each throw, in this order: each value
+    // while it shows, after its caption (or its group's name) if it has one.
+    // A notice (the end of the game) is also announced as it appears. The
+    // news is the description of the throw buttons and of the window's
+    // client area, so that it is read with whichever has the focus.
+    struct Told {
+        QLabel* caption = nullptr;
+        QLabel* value = nullptr;
+        QString group = {}; // said before the caption, as a column's title
+        bool notice = false;
+    };
+    void tellAfterEachThrow(std::vector<Told> counters);
+    // Those counters as they show now, in one French sentence.
+    QString counterNews() const;
+
 signals:
     // Emitted when the user closes the window through its title bar.
     void closedByUser();
+    // Emitted at the end of each throw and at each fresh start, when the
+    // counters and the buttons shown may have changed.
+    void countersChanged();
 
 protected:
+    // Tells the counters now: the end of a throw that is not one handler
+    // (a die that rolls on a timer).
+    void tellCounters();
+
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -77,6 +116,7 @@ private:
     void enterFullScreen();
     void leaveFullScreen();
     void pressRemoteButton();
+    bool isThrowButton(const QWidget* widget) const;
 
     DesignCanvas* canvas_;
     ContextMenu* contextMenu_ = nullptr;
@@ -85,6 +125,8 @@ private:
     QPushButton* lastThrow_ = nullptr;
     bool menuByKeyboard_ = false;
     QPointer<QWidget> focusBeforeMenu_;
+    bool throwing_ = false;
+    std::vector<Told> told_;
 };
 
 } // namespace kubalia

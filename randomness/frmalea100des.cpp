@@ -96,9 +96,10 @@ void frmalea100des::buildControls()
 
     const double headingLeft[] = {930, 2730, 4530, 6330, 8100, 9900};
     const double countLeft[] = {900, 2700, 4500, 6300, 8100, 9900};
+    std::vector<Told> told;
     for (int k = 0; k < 6; ++k) {
         const bool six = k == 5;
-        addLabel(c, {.name = name("lblnb6", k), .text = QString::number(k + 1),
+        QLabel* face = addLabel(c, {.name = name("lblnb6", k), .text = QString::number(k + 1),
                      .rect = {headingLeft[k], 5220, 1215, 975}, .background = six ? kMagenta : kGrey,
                      .foreground = six ? QColor(Qt::black) : QColor(),
                      .font = {QStringLiteral("Times New Roman"), 48}, .alignment = kCentred});
@@ -107,7 +108,9 @@ void frmalea100des::buildControls()
                          .rect = {countLeft[k], 6540, k < 4 ? 1275.0 : 1185.0, 495}, .background = kLightYellow,
                          .foreground = six ? kMagenta : QColor(),
                          .font = {QStringLiteral("MS Sans Serif"), 13.5, true}, .alignment = kCentred});
+        told.push_back({face, counts_[static_cast<std::size_t>(k)], QStringLiteral("Face")});
     }
+    tellAfterEachThrow(std::move(told));
     total_ = addLabel(c, {.name = QStringLiteral("lblTotal"), .text = QStringLiteral("total = 100"),
                           .rect = {5400, 7560, 1215, 375}, .background = kPaleYellow,
                           .font = {QStringLiteral("MS Sans Serif"), 12}});
@@ -124,6 +127,7 @@ void frmalea100des::throwDice()
     // A click queued behind this throw must not start another inside it.
     if (!throwButton_->isEnabled())
         return;
+    const Throw underWay(*this);
     throwButton_->setEnabled(false);
     total_->hide();
     dice_.throwDice();

@@ -89,7 +89,7 @@ frmalea100deshisto::frmalea100deshisto(Module1& shared, Random& rng, SixesChartM
     // A window switch to this very window: it closes and opens afresh.
     connect(resetButton_, &QPushButton::clicked, this, [] { Navigator::instance().switchTo(WindowId::frmalea100deshisto); });
 
-    addLabel(c, {.name = QStringLiteral("Label3"), .text = QStringLiteral("Nombre de lancers : "),
+    QLabel* throwsCaption = addLabel(c, {.name = QStringLiteral("Label3"), .text = QStringLiteral("Nombre de lancers : "),
                  .rect = {4080, 2760, 2415, 375}, .background = kPaleYellow, .font = sansSerif(12),
                  .alignment = kCentred});
     throwsCount_ = addLabel(c, {.name = QStringLiteral("lblNblancer"), .text = QStringLiteral("0"),
@@ -105,15 +105,18 @@ frmalea100deshisto::frmalea100deshisto(Module1& shared, Random& rng, SixesChartM
 
     const char* captions[][2] = {{"Label6", "Moyenne ="}, {"Label7", "Variance ="}, {"Label8", "Ecart type ="}};
     const char* values[] = {"lblmoyenne", "lblvariance", "lblecarttype"};
+    std::vector<Told> told{{throwsCaption, throwsCount_}, {lastCaption_, lastCount_}};
     for (int i = 0; i < 3; ++i) {
         const double top = 3180 + 480 * i;
-        addLabel(c, {.name = QString::fromLatin1(captions[i][0]), .text = QString::fromUtf8(captions[i][1]),
+        QLabel* caption = addLabel(c, {.name = QString::fromLatin1(captions[i][0]), .text = QString::fromUtf8(captions[i][1]),
                      .rect = {8880, top, 1695, 375}, .background = kPaleYellow, .font = sansSerif(12),
                      .alignment = kRightAligned});
         statistics_[static_cast<std::size_t>(i)] =
             addLabel(c, {.name = QString::fromLatin1(values[i]), .text = QStringLiteral("0"),
                          .rect = {10830, top, 975, 375}, .background = kPaleYellow, .font = sansSerif(13.5)});
+        told.push_back({caption, statistics_[static_cast<std::size_t>(i)]});
     }
+    tellAfterEachThrow(std::move(told));
 
     curveButton_ = addButton(c, {.name = QStringLiteral("CmdGaussCourbe"), .text = kShowCurve,
                                  .rect = {9600, 4560, 1815, 495}, .font = sansSerif(9.75, true),
@@ -152,6 +155,7 @@ void frmalea100deshisto::throwSeries(int throws)
     for (const QPushButton* button : throwButtons_)
         if (!button->isEnabled())
             return;
+    const Throw underWay(*this);
     blockThrows();
     chart_.runSeries(throws);
     showSeries();

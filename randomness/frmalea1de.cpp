@@ -136,6 +136,8 @@ void frmalea1de::buildControls()
     resetButton_ = addButton(c, {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."),
                                  .rect = {9960, 3000, 945, 405}, .font = sansSerif(12, true), .face = kOrange});
 
+    tellAfterEachThrow({{.value = dieFace_, .group = QStringLiteral("Résultat")}, {.value = counter_}});
+
     setTabOrder(resetButton_, throwOne_);
     setTabOrder(throwOne_, throwTen_);
     setTabOrder(throwTen_, captureFocus_);
@@ -220,6 +222,7 @@ void frmalea1de::showThrow()
     case OneDieFocus::ToolkitDefault:
         break;
     }
+    tellCounters();
 }
 
 void frmalea1de::showControls()

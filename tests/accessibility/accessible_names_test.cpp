@@ -110,6 +110,43 @@ private slots:
         QVERIFY2(inDialogs.isEmpty(), report(QStringLiteral("in a dialog"), inDialogs));
     }
 
+    // A screen reader in a game of 200 dice: the client area reads as the
+    // window; each throw tells its counters with "lancer", as the screen
+    // shows them; the end is a notification, and the focus then rests on
+    // the window, which tells the end too.
+    void throwsAreTold()
+    {
+        QPointer<Form> form = openWindow(QStringLiteral("frm200des"));
+        QVERIFY(form);
+        QCOMPARE(accessibleText(&form->canvas(), QAccessible::Name), form->windowTitle());
+        auto* lancer = form->findChild<QPushButton*>(QStringLiteral("Command1"));
+        auto* throws = form->findChild<QLabel*>(QStringLiteral("lblNbLancer"));
+        auto* sixes = form->findChild<QLabel*>(QStringLiteral("lblNb6"));
+        auto* end = form->findChild<QLabel*>(QStringLiteral("Label5"));
+        QVERIFY(lancer && throws && sixes && end);
+        QCOMPARE(accessibleText(lancer, QAccessible::Description), QString());
+
+        for (int throw_ = 1; lancer->isVisible(); ++throw_) {
+            QVERIFY(throw_ <= 200);
+            lancer->click();
+            const QString told = accessibleText(lancer, QAccessible::Description);
+            QVERIFY2(told.startsWith(QStringLiteral("Nombre de lancers : %1 ;").arg(throw_)), qPrintable(told));
+            QVERIFY2(told.contains(QStringLiteral("Nombre de 6 : ") + sixes->text()), qPrintable(told));
+            if (lancer->isVisible())
+                QCOMPARE(form->focusWidget(), lancer);
+        }
+        QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(end);
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Il n'y a plus de dés !"));
+        QCOMPARE(form->focusWidget(), &form->canvas());
+        QVERIFY(accessibleText(&form->canvas(), QAccessible::Description).endsWith(end->text()));
+
+        // R.A.Z.: nothing thrown, nothing to tell.
+        form->findChild<QPushButton*>(QStringLiteral("cmdRAZ"))->click();
+        QCOMPARE(accessibleText(lancer, QAccessible::Description), QString());
+        QCOMPARE(throws->text(), QStringLiteral("0"));
+    }
+
     void dialogs_data() { addDialogRows(); }
 
     void dialogs()

@@ -14,8 +14,11 @@ Every study window is played through a whole game and past its end, and
 its counters are read through AT-SPI after each step. First, in the 200-dice
 window, a careless hand: Space and Return after a menu opened by a click and
 closed by Escape, Space and the remote's PageDown right after a dialog
-closes, clicks beside an open dialog. Then full screen for the lesson: after
-F5 every study window opened next opens full screen, until Escape.
+closes, clicks beside an open dialog. Then what a screen reader hears of a
+game of 200 dice (AT-SPI events: no focus hop during a throw, the counters
+told with "lancer", the end announced as a notification, the focus at rest
+on the window named after it). Then full screen for the lesson: after F5
+every study window opened next opens full screen, until Escape.
 
 Usage: drive_through_atspi.py [--real-x] [EMULATOR...] PATH-TO-KUBALIA
 (a cross-built program is started through its emulator, e.g. qemu-aarch64)
@@ -200,7 +203,7 @@ class Study:
     only this window has (two windows share a caption).
     """
 
-    def __init__(self, caption, count, end, mark, end_button=None, confirm=False, reopens=False):
+    def __init__(self, caption, count, end, mark, end_button=None, confirm=False, reopens=False, rests=True):
         self.caption = caption
         self.count = count
         self.end = end
@@ -208,13 +211,14 @@ class Study:
         self.end_button = end_button  # clicked before playing on to the end
         self.confirm = confirm        # R.A.Z. asks "R.A.Z ?"
         self.reopens = reopens        # R.A.Z. opens the window afresh
+        self.rests = rests            # at the end the focus rests on the window (no button left to press)
 
 
 # In the order "&Suite" (Ctrl+S) goes through them.
 OVER = ("label", "Il n'y a plus de dés !")
 STUDIES = [
     Study("Lancer d'un seul dé", ("prefix", "nombre de lancers = "), [("over", 300)], "Quel est le résultat ?",
-          end_button="10 lancers rapides"),
+          end_button="10 lancers rapides", rests=False),
     Study("Lancer des dés : avec 100 dés", None, [], "total = 100"),
     Study('Lancer des dés : obtention d\'un "6" avec 100 dés', ("after", "Nombre de lancers : "),
           [("disabled", "1 Lancer")], "Moyenne =", end_button="200 Lancers", reopens=True),
@@ -371,7 +375,8 @@ class Window:
     def over(self, snapshot=None):
         controls = (snapshot or self.snapshot())[0]
         for kind, value in self.study.end:
-            if kind == "label" and any(role == "label" and name == value and shown
+            # The end of a game is a notification, which a screen reader reads as it shows.
+            if kind == "label" and any(role in ("label", "notification") and name == value and shown
                                        for role, name, shown, enabled in controls):
                 return True
             if kind == "disabled" and any(role == "push button" and name == value and not enabled
@@ -465,6 +470,11 @@ def play(pyatspi, app, hands, study):
             raise Failure(f"{caption!r} never ended")
     finished = window.snapshot()
     throws = window.throws(finished)
+    if window.canvas.name != caption:
+        raise Failure(f"the client area of {caption!r} is named {window.canvas.name!r}")
+    if study.rests and not wait_for(f"the focus to rest on {caption!r}", lambda: window.canvas.clearCache()
+                                    or window.canvas.getState().contains(pyatspi.STATE_FOCUSED)):
+        raise Failure(f"at the end of {caption!r} the focus is not on the window")
 
     # Past the end nothing wipes it: Space, Return, 300 quick Returns, the remote.
     for keys, times in (("space", 1), ("Return", 1), ("Return", 300), ("Next", 3), ("Right", 1)):
@@ -614,6 +624,123 @@ def careless_hand(pyatspi, app, hands):
     wait_for("the start window again", lambda: find(app(), "frame", START_CAPTION))
 
 
+class Ears:
+    """What a screen reader hears from the program: the AT-SPI events Orca acts on, kept in order.
+
+    pyatspi delivers events only while GLib's main loop turns: listen()
+    turns it for a while, collecting what came.
+    """
+
+    KINDS = ("focus:", "object:state-changed:focused", "object:state-changed:showing",
+             "object:property-change:accessible-description")
+
+    def __init__(self, pyatspi):
+        self.pyatspi = pyatspi
+        self.heard = []
+        for kind in self.KINDS:
+            pyatspi.Registry.registerEventListener(self.hear, kind)
+
+    def hear(self, event):
+        try:
+            source = event.source
+            self.heard.append((event.type, source.getRoleName(), source.name, event.detail1,
+                               source.description if "description" in event.type else ""))
+        except Exception as error:  # the object went away meanwhile
+            self.heard.append((event.type, "?", str(error), 0, ""))
+
+    def listen(self, seconds):
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while context.iteration(False):
+                pass
+            time.sleep(0.02)
+
+    def until(self, what, probe):
+        """Listens until probe() is true, as wait_for does."""
+        def listened():
+            self.listen(0.05)
+            return probe()
+        return wait_for(what, listened)
+
+    def stop(self):
+        for kind in self.KINDS:
+            self.pyatspi.Registry.deregisterEventListener(self.hear, kind)
+
+
+def screen_reader(pyatspi, app, hands):
+    """What a screen reader hears in the 200-dice window, from the start window and back to it.
+
+    The window's client area is named after the window. A throw, by Space
+    or by the remote's PageDown, leaves the focus on "lancer" (before, Qt
+    moved it to an unnamed "filler" and back at every throw, and Orca said
+    both) and tells its counters as the description of the focused button.
+    At the end of the game "Il n'y a plus de dés !" appears as a
+    notification, which Orca reads as it shows, and the focus rests on the
+    client area, which reads as the window with the same news.
+    """
+    study = next(study for study in STUDIES if study.caption == BOARD_CAPTION)
+    start = wait_for("the start window", lambda: find(app(), "frame", START_CAPTION))
+    wait_for("the start window active", lambda: hands.active_window()[0] == START_CAPTION)
+    hands.click(find(start, "push button", DECAY_BUTTON))
+    window = Window(pyatspi, app, study)
+    wait_for(repr(BOARD_CAPTION) + " active", lambda: hands.active_window()[0] == BOARD_CAPTION)
+    if window.canvas.name != BOARD_CAPTION:
+        raise Failure(f"the client area of {BOARD_CAPTION!r} is named {window.canvas.name!r}")
+
+    ears = Ears(pyatspi)
+    try:
+        ears.listen(0.5)
+        for throw, key in enumerate(("space", "Next", "Return"), start=1):
+            ears.heard.clear()
+            hands.key(key)
+            ears.until(f"{key} to throw", lambda: window.throws() == throw)
+            told = f"Nombre de lancers : {throw} ;"
+            ears.until(f"throw {throw} told", lambda: any(
+                kind.endswith("description") and role == "push button" and name == "lancer" and told in text
+                for kind, role, name, detail, text in ears.heard))
+            ears.listen(0.3)
+            hops = [event for event in ears.heard if event[0].startswith(("focus", "object:state-changed:focused"))]
+            if hops:
+                raise Failure(f"{key} moved the focus during throw {throw}: {hops}")
+        news = next(text for kind, role, name, detail, text in ears.heard if kind.endswith("description"))
+        print(f"{BOARD_CAPTION}: three throws kept the focus on \"lancer\", which told {news!r}")
+
+        ears.heard.clear()
+        while not window.over():
+            before = window.throws()
+            hands.key("Return")
+            try:
+                ears.until("a throw towards the end", lambda: window.throws() != before or window.over())
+            except Failure as failure:
+                raise Failure(f"{failure} (throw {before}); on the screen: {on_screen(hands, window)}; "
+                              f"heard {ears.heard[-5:]}") from None
+        over = OVER[1]
+        ears.until("the end announced", lambda: any(
+            kind == "object:state-changed:showing" and role == "notification" and name == over and detail == 1
+            for kind, role, name, detail, text in ears.heard))
+        rest = ears.until("the focus to rest", lambda: [
+            (role, name) for kind, role, name, detail, text in ears.heard
+            if kind == "object:state-changed:focused" and detail == 1])
+        if rest[-1] != ("filler", BOARD_CAPTION):
+            raise Failure(f"at the end of the game the focus rests on {rest[-1]}, not the window")
+        window.canvas.clearCache()
+        if over not in window.canvas.description:
+            raise Failure(f"the window at rest tells {window.canvas.description!r}, not {over!r}")
+        print(f"{BOARD_CAPTION}: the end of the game was announced as a notification; the focus rests on "
+              f"the window, which tells {window.canvas.description!r}")
+    finally:
+        ears.stop()
+    hands.key("ctrl+s")  # leaves the finished game for the next study, then back to the start window
+    window = Window(pyatspi, app, next(study for study in STUDIES if study.caption == "Lancer des dés : avec 1000 dés"))
+    title_item, menu = window.menu("Fichier")
+    hands.click(title_item)
+    wait_for("the menu 'Fichier' open", lambda: window.open_menus() == ["Fichier"])
+    hands.click(find(menu, "menu item", "Quitter"))
+    wait_for("the start window again", lambda: find(app(), "frame", START_CAPTION))
+
+
 def lesson_full_screen(pyatspi, app, hands):
     """Full screen belongs to the lesson, not to one window: from the start window and back to it.
 
@@ -719,6 +846,7 @@ def run_real_x(pyatspi, hands):
 
     wait_for("Kubalia on the accessibility bus", application)
     careless_hand(pyatspi, application, hands)
+    screen_reader(pyatspi, application, hands)
     lesson_full_screen(pyatspi, application, hands)
     start = wait_for("the start window", lambda: find(application(), "frame", START_CAPTION))
     wait_for("the start window active", lambda: hands.active_window()[0] == START_CAPTION)

@@ -7,8 +7,9 @@
 # back, a whole game to its end, Space, Return and 300 Returns past the end,
 # R.A.Z. and a throw after it; before them, in the 200-dice window, keys
 # after a menu opened by a click and closed by Escape, keys right after a
-# dialog closes, clicks beside an open dialog. The counters are read through
-# AT-SPI after each step. About two minutes on two cores, most of it the
+# dialog closes, clicks beside an open dialog; and what a screen reader hears
+# of a game (AT-SPI events). The counters are read through AT-SPI after each
+# step. About two minutes on two cores, most of it the
 # one-die rolls.
 # Arguments: <root> <test build folder>.
 set -euo pipefail

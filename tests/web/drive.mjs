@@ -3,7 +3,9 @@
 // every step a real mouse or keyboard event sent through the browser: the
 // start window shows, and its information window says in French that the
 // browser cannot open the display settings; "2- Décroissance du nombre de
-// dés" opens the 200-dice window, "lancer" throws by mouse, Enter and a
+// dés" opens the 200-dice window, "lancer" throws by mouse, Enter, the
+// page's copy for screen readers (found in Chromium's accessibility tree
+// with the window's title, its buttons and its counters) and a
 // presenter remote's keys (which neither scroll nor reload the page), the
 // right-click menu copies the table and the picture to the browser's
 // clipboard (read back in the page) and ticks its toggle, F11 and F5 fill
@@ -129,6 +131,33 @@ async function clipboardPicture(colour) {
     return null;
   }, colour);
 }
+// What a screen reader finds in the page, from Chromium's own accessibility
+// tree: each node with its role, name, whether it is disabled, and the roles
+// of the nodes around it.
+async function readerTree() {
+  const found = [];
+  const walk = (node, around) => {
+    found.push({ role: node.role, name: node.name || "", disabled: !!node.disabled, around });
+    for (const child of node.children || [])
+      walk(child, [...around, node.role]);
+  };
+  walk(await page.accessibility.snapshot({ interestingOnly: false }), []);
+  return found;
+}
+async function readerFinds(what, test, seconds = 10) {
+  const end = Date.now() + seconds * 1000;
+  let tree = [];
+  while (Date.now() < end) {
+    tree = await readerTree();
+    const node = tree.find(test);
+    if (node)
+      return node;
+    await pause(100);
+  }
+  fail(`a screen reader does not find ${what} in the page: ${JSON.stringify(tree.filter((n) => n.name)
+    .map((n) => `${n.role} "${n.name}"`))}`);
+}
+
 async function pageFullScreen() {
   return page.evaluate(() => document.fullscreenElement !== null);
 }
@@ -157,6 +186,11 @@ try {
   console.log(`web: load event ${loaded} ms, start window ${Date.now() - started} ms after navigation`);
   await screenshot("depart", [0xc0, 0xff, 0xff], 0.3);
   await watchEvents();
+
+  // The page's copy for screen readers: the window's title and its buttons.
+  await readerFinds("the start window's title", (n) => n.role === "heading" && n.name === 'Bienvenue dans "Kubalia"');
+  for (const name of ["1- Caractère aléatoire du lancer de dés", "2- Décroissance du nombre de dés"])
+    await readerFinds(`the button "${name}"`, (n) => n.role === "button" && n.name === name);
 
   // The information window's picture cannot open the computer's display
   // settings from a page: it says so, and the window stays.
@@ -191,10 +225,26 @@ try {
   console.log(`web: 200 dice, 5 throws: ${s.textes.lblNb6} sixes`);
   await screenshot("200des", [0xff, 0xff, 0xc0], 0.3);
 
+  // A screen reader hears the counters in a polite live region, and its
+  // "lancer" throws as Kubalia's does (a screen reader presses a button
+  // with a click of its own, which leaves the keys on the canvas).
+  await readerFinds("the 200-dice window's \"lancer\"", (n) => n.role === "button" && n.name === "lancer" && !n.disabled);
+  const counters = (throwsShown, sixesShown) => (n) => n.around.includes("status")
+    && n.name.includes(`Nombre de lancers : ${throwsShown} ;`) && n.name.includes(`Nombre de 6 : ${sixesShown}`);
+  await readerFinds("the counters after 5 throws", counters(5, s.textes.lblNb6));
+  const live = await page.evaluate(() => document.getElementById("miroir-compteurs").getAttribute("aria-live"));
+  if (live !== "polite")
+    fail(`the counters' region is aria-live="${live}"`);
+  await page.evaluate(() => [...document.querySelectorAll("#miroir-boutons button")]
+    .find((b) => b.textContent === "lancer").click());
+  s = await until("a throw by the screen reader's \"lancer\"", (s) => s.textes.lblNbLancer === "6");
+  await readerFinds("the counters after the screen reader's throw", counters(6, s.textes.lblNb6));
+  console.log(`web: a screen reader finds the window's title, its buttons and its counters; its "lancer" threw`);
+
   // A presenter remote: PageDown, Right and Down throw with "lancer";
   // PageUp, Left, Up, "." and "b" do nothing. None scrolls the page.
   await events();
-  let throws = 5;
+  let throws = 6;
   for (const key of ["PageDown", "ArrowRight", "ArrowDown"]) {
     await page.keyboard.press(key);
     s = await until(`a throw by ${key}`, (s) => s.textes.lblNbLancer === String(throws + 1));

@@ -91,12 +91,12 @@ void DecayBoardWindow::throwOnce()
                                 uprightCross(chart_->frame(), shared_.NbLancer, shared_.Nb6, design_.rules.dice));
     if (game_.over()) {
         endMessage_->show();
-        throwButton_->setEnabled(false);
         throwButton_->hide();
     }
     setLabelText(lastCount_, countText(shared_.Nb6DernierLancer));
     lastCaption_->show();
     lastCount_->show();
+    // Disabled by throwDice() for the throw; once the game is over it stays hidden until the reset.
     throwButton_->setEnabled(true);
 }
 

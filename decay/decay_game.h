@@ -16,6 +16,13 @@ struct DecayRules {
     int throwLimit = 0;          // 0: no limit; otherwise no throw after this one
 };
 
+// The games of the three decay windows, here with the game rather than in the
+// windows so that the game's own tests play exactly what the windows play.
+inline constexpr DecayRules k200DiceRules{.dice = 200, .reseedEachThrow = true, .markerLimit = 43, .throwLimit = 0};
+inline constexpr DecayRules k1000DiceRules{.dice = 1000, .reseedEachThrow = false, .markerLimit = 43, .throwLimit = 0};
+inline constexpr DecayRules kMillionDiceRules{.dice = 1000000, .reseedEachThrow = true, .markerLimit = 55,
+                                              .throwLimit = 100};
+
 // The decay game: every throw draws each die still in play, a "6" leaves
 // play for good. Counters live in the shared module, as every window reads them.
 class DecayGame {

@@ -18,7 +18,7 @@ DecayBoardDesign frm1000des::design()
     // Designed 10545 twips wide, but the board reaches 11879: the window scales
     // this area to fit, so it has to hold every control.
     d.client = {11999, 8535};
-    d.rules = {.dice = 1000, .reseedEachThrow = false, .markerLimit = 43, .throwLimit = 0};
+    d.rules = k1000DiceRules;
     // The vertical span 3330 - 90 is a whole number of twips; the horizontal one stays real.
     d.grid = {.columns = 50, .rows = 20, .firstLeft = 270, .firstTop = 90, .lastColumnLeft = 11700,
               .lastRowTop = 3330, .cellSize = 179};

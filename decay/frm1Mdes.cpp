@@ -29,11 +29,6 @@ QLabel* addCounter(DesignCanvas& canvas, const char* name, const QString& text, 
 
 } // namespace
 
-DecayRules frm1Mdes::rules()
-{
-    return {.dice = kDice, .reseedEachThrow = true, .markerLimit = 55, .throwLimit = 100};
-}
-
 DecayChartDesign frm1Mdes::chartDesign()
 {
     return {
@@ -60,7 +55,7 @@ frm1Mdes::frm1Mdes(Module1& shared, Random& rng)
     : DecayWindow(QStringLiteral("frm1Mdes"), QStringLiteral("Lancer des dés : avec 1 million de dés"), {11655, 7575},
                   chartDesign())
     , shared_(shared)
-    , game_(rules(), shared, rng)
+    , game_(kMillionDiceRules, shared, rng)
 {
     DesignCanvas& c = canvas();
 

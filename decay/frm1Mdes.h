@@ -15,12 +15,11 @@ namespace kubalia {
 class frm1Mdes : public DecayWindow {
     Q_OBJECT
 public:
-    static constexpr int kDice = 1000000;
+    static constexpr int kDice = kMillionDiceRules.dice;
 
     frm1Mdes(Module1& shared, Random& rng);
     ~frm1Mdes() override;
 
-    static DecayRules rules();
     static DecayChartDesign chartDesign();
 
     const DecayGame& game() const { return game_; }

@@ -18,7 +18,7 @@ DecayBoardDesign frm200des::design()
     // Designed 11400 twips wide, but the throw counter reaches 11625: the window
     // scales this area to fit, so it has to hold every control.
     d.client = {11745, 8280};
-    d.rules = {.dice = 200, .reseedEachThrow = true, .markerLimit = 43, .throwLimit = 0};
+    d.rules = k200DiceRules;
     d.grid = {.columns = 25, .rows = 8, .firstLeft = 360, .firstTop = 240, .lastColumnLeft = 10980,
               .lastRowTop = 2520, .cellSize = 350};
     d.cellFont = {QStringLiteral("MS Sans Serif"), 12, true};

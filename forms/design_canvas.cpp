@@ -63,11 +63,6 @@ void DesignCanvas::moveTwips(QWidget* widget, QPointF topLeft)
     setTwipRect(widget, r);
 }
 
-std::optional<FontSpec> DesignCanvas::fontSpec(const QWidget* widget) const
-{
-    return placements_.value(widget).font;
-}
-
 void DesignCanvas::setAutoSize(QWidget* widget, bool autoSize)
 {
     auto it = placements_.find(widget);

@@ -35,7 +35,6 @@ public:
     QRectF twipRect(const QWidget* widget) const;
     bool isPlaced(const QWidget* widget) const { return placements_.contains(widget); }
     void moveTwips(QWidget* widget, QPointF topLeft);
-    std::optional<FontSpec> fontSpec(const QWidget* widget) const;
     // The label takes the size of its text (width too unless word-wrapped),
     // its top-left corner staying in place.
     void setAutoSize(QWidget* widget, bool autoSize);

@@ -198,14 +198,6 @@ QAction* Form::addEntry(QMenu* menu, const QString& name, const QString& caption
     return entry;
 }
 
-QSize Form::designWindowSize() const
-{
-    QSize size = TwipMapper::designPixels(canvas_->designSize());
-    if (menuWidget())
-        size.rheight() += menuWidget()->sizeHint().height();
-    return size;
-}
-
 ContextMenu& Form::enableCopying(std::function<QString()> data)
 {
     contextMenu_ = new ContextMenu(*this, *canvas_, std::move(data));

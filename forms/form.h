@@ -33,8 +33,6 @@ public:
     QMenu* addMenu(const QString& name, const QString& caption);
     QAction* addEntry(QMenu* menu, const QString& name, const QString& caption, std::function<void()> action,
                       const QKeySequence& shortcut = {});
-    // The size that shows the design at scale 1 with the menu bar.
-    QSize designWindowSize() const;
 
     // Gives a study window its context menu; `data` builds the table that
     // "Copier les données" copies. Without it, the window has none.

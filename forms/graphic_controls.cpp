@@ -30,12 +30,6 @@ void LineControl::setColor(QColor color)
     changed();
 }
 
-void LineControl::setWidth(double widthPixels)
-{
-    width_ = widthPixels;
-    changed();
-}
-
 void LineControl::setVisible(bool visible)
 {
     if (visible == visible_)

@@ -27,7 +27,6 @@ public:
     QColor color() const { return color_; }
     void setColor(QColor color);
     double width() const { return width_; }
-    void setWidth(double widthPixels);
     bool isVisible() const { return visible_; }
     void setVisible(bool visible);
 

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <stdexcept>
+
 #ifdef Q_OS_WASM
 #include "web_page.h"
 #endif
@@ -64,7 +66,7 @@ Form* Navigator::switchTo(WindowId window)
 {
     const auto entry = windows_.constFind(window);
     if (entry == windows_.constEnd())
-        qFatal("Navigator: no window %s is registered", qPrintable(nameOf(window)));
+        throw std::logic_error("Navigator: no window " + nameOf(window).toStdString() + " is registered");
     // Nothing may close the window under an open dialog: input that slips
     // past the dialog's modality must not pull its parent away.
     if (QApplication::activeModalWidget())
@@ -101,7 +103,7 @@ QDialog* Navigator::showDialog(DialogId dialogId, QWidget* over, std::function<v
 {
     const auto factory = dialogs_.constFind(dialogId);
     if (factory == dialogs_.constEnd())
-        qFatal("Navigator: no dialog %s is registered", qPrintable(nameOf(dialogId)));
+        throw std::logic_error("Navigator: no dialog " + nameOf(dialogId).toStdString() + " is registered");
     // One modal dialog at a time, as a user can only reach one.
     if (QApplication::activeModalWidget())
         return nullptr;

@@ -46,7 +46,8 @@ public:
 
     // Window switch: close the current window, load the target, show it.
     // Returns null while a modal dialog is up. A window nobody registered is
-    // a fault of the program's wiring: it stops the program with its name.
+    // a fault of the program's wiring, thrown with its name (std::logic_error)
+    // before anything closes; nothing catches it, so the program stops.
     Form* switchTo(WindowId window);
     // Opens a modal dialog over `over` (the current window when null) and
     // returns at once with it, or with null when a dialog is already up; an

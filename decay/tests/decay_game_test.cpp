@@ -60,8 +60,7 @@ TEST_P(DecayGameTest, CountersMatchTheBoardAtEveryThrow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DecayGameTest,
-                         testing::Values(DecayRules{200, true, 43, 0}, DecayRules{1000, false, 43, 0},
-                                         DecayRules{1000000, true, 55, 100}));
+                         testing::Values(k200DiceRules, k1000DiceRules, kMillionDiceRules));
 
 struct SeededCase {
     const char* name;
@@ -110,9 +109,9 @@ TEST_P(SeededThrowTest, ThrowsGiveTheGeneratorsFaces)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SeededThrowTest,
-                         testing::Values(SeededCase{"200 dice", {200, true, 43, 0}},
-                                         SeededCase{"1000 dice", {1000, false, 43, 0}},
-                                         SeededCase{"a million dice", {1000000, true, 55, 100}}));
+                         testing::Values(SeededCase{"200 dice", k200DiceRules},
+                                         SeededCase{"1000 dice", k1000DiceRules},
+                                         SeededCase{"a million dice", kMillionDiceRules}));
 
 // The windows draw a marker for throw 0 and each throw up to one before the
 // limit: throw 42 of the 200- and 1000-dice games, throw 54 of the million.
@@ -142,7 +141,7 @@ TEST(DecayGame, ResetStartsAgain)
 {
     Module1 shared;
     Random rng(8);
-    DecayGame game({200, true, 43, 0}, shared, rng);
+    DecayGame game(k200DiceRules, shared, rng);
     game.reset();
     for (int i = 0; i < 5; ++i)
         game.throwDice();

@@ -227,7 +227,7 @@ private slots:
         for (std::uint64_t s = 1; s < 5000 && seed == 0; ++s) {
             Module1 shared;
             Random rng = fixedClockRandom(s);
-            DecayGame game(frm1Mdes::rules(), shared, rng);
+            DecayGame game(kMillionDiceRules, shared, rng);
             game.reset();
             while (game.canThrow())
                 game.throwDice();

@@ -5,6 +5,7 @@
 #include "dice_board.h"
 #include "fonts.h"
 #include "form.h"
+#include "navigator.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,7 +15,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 
 using namespace kubalia;
 
@@ -480,6 +483,35 @@ private slots:
         QCOMPARE(face->indexOfChild(cell), 1);
         QCOMPARE(cell->rect().size(), QSize(20, 20));
         QCOMPARE(board->cellName(1), QStringLiteral("Label1(1)"));
+    }
+
+    // A window or dialog that nobody registered is a fault of the program's
+    // wiring: refused with its name, before the open window is closed.
+    void anUnregisteredWindowOrDialogIsRefusedByName()
+    {
+        Navigator& navigator = Navigator::instance();
+        const auto refusal = [](const std::function<void()>& open) -> QString {
+            try {
+                open();
+            } catch (const std::logic_error& fault) {
+                return QString::fromUtf8(fault.what());
+            }
+            return QStringLiteral("nothing refused");
+        };
+        navigator.setQuitOnEnd(false);
+        navigator.registerWindow(
+            WindowId::frmDepart,
+            [] { return new Form(QStringLiteral("frmDepart"), QStringLiteral("Essai"), {1500, 1500}, Qt::white); },
+            false);
+        Form* open = navigator.switchTo(WindowId::frmDepart);
+        QVERIFY(open);
+        QCOMPARE(refusal([&] { navigator.switchTo(WindowId::frm200des); }),
+                 QStringLiteral("Navigator: no window frm200des is registered"));
+        QCOMPARE(refusal([&] { navigator.showDialog(DialogId::frmAide); }),
+                 QStringLiteral("Navigator: no dialog frmAide is registered"));
+        QCOMPARE(navigator.current(), open);
+        QVERIFY(open->isVisible());
+        navigator.closeCurrent();
     }
 };
 

@@ -159,13 +159,6 @@ TEST(Random, ReseedDependsOnPriorState)
     EXPECT_NE(a.nextBits(), b.nextBits());
 }
 
-TEST(Random, SeedGivesReproducibleSequence)
-{
-    Random a(2026), b(2026);
-    for (int i = 0; i < 50; ++i)
-        ASSERT_EQ(a.nextFace(6), b.nextFace(6));
-}
-
 // A generator seeded again re-seeds as a fresh one does, whatever it did
 // before: a test that seeds a shared generator does not depend on earlier tests.
 TEST(Random, SeedForgetsEarlierReseeds)

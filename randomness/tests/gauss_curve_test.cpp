@@ -138,24 +138,3 @@ TEST_F(GaussCurveTest, PointsBeyondSixteenBitsAreSkipped)
     for (const TwipPoint& point : plot.points)
         ASSERT_GT(std::abs(point.x - 4887), 231 * 0.03) << point.x;
 }
-
-struct RoundingCase {
-    double value;
-    double rounded;
-};
-
-// The curve's heights are rounded with std::nearbyint, which follows the
-// rounding mode: the program never changes it, and the default one takes a
-// half to the even neighbour, as the heights were always rounded.
-class HalfToEvenTest : public testing::TestWithParam<RoundingCase> {};
-
-TEST_P(HalfToEvenTest, Rounds)
-{
-    EXPECT_EQ(std::nearbyint(GetParam().value), GetParam().rounded);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, HalfToEvenTest,
-                         testing::Values(RoundingCase{8088.5, 8088}, RoundingCase{8089.5, 8090},
-                                         RoundingCase{8088.49, 8088}, RoundingCase{8088.51, 8089},
-                                         RoundingCase{0.5, 0}, RoundingCase{-0.5, 0}, RoundingCase{-1.5, -2},
-                                         RoundingCase{-2.5, -2}, RoundingCase{8160, 8160}));

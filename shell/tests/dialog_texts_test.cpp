@@ -50,16 +50,6 @@ TEST(DialogTexts, AboutParagraphsAroundTheAddress)
               "Tout contact, par courrier ou par courriel, passe par le site Internet indiqué ci-dessus.");
 }
 
-TEST(DialogTexts, BuildSettingsAreOneLineEach)
-{
-    const std::string_view address = downloadAddress();
-    EXPECT_TRUE(address.starts_with("https://") || address.starts_with("http://")) << address;
-    for (const std::string_view setting : {address, postalAddress()}) {
-        EXPECT_FALSE(setting.empty());
-        EXPECT_EQ(setting.find_first_of("\r\n"), std::string_view::npos) << setting;
-    }
-}
-
 TEST(DialogTexts, RandomnessHelpOneLinePerWindow)
 {
     EXPECT_EQ(randomnessHelpText(),

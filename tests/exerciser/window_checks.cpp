@@ -2,6 +2,7 @@
 #include "window_checks.h"
 
 #include "decay_board_window.h"
+#include "design_style.h"
 #include "dice_board.h"
 #include "frm1Mdes.h"
 #include "frm1Mdesdivers.h"
@@ -17,8 +18,6 @@
 
 namespace kubalia::exerciser {
 namespace {
-
-const QColor kMagenta(0xFF, 0x00, 0xFF);
 
 // Collects the first broken rule of a window, named after the window.
 class Checker {

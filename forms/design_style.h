@@ -22,18 +22,23 @@ inline constexpr QColor kLightYellow{0xFF, 0xFF, 0x80};
 inline constexpr QColor kPeach{0xFF, 0xC0, 0x80};
 inline constexpr QColor kOrange{0xFF, 0x80, 0x00};
 inline constexpr QColor kRed{0xFF, 0x00, 0x00};
+inline constexpr QColor kPink{0xFF, 0x80, 0x80};
 inline constexpr QColor kMagenta{0xFF, 0x00, 0xFF};
 inline constexpr QColor kMaroon{0x80, 0x00, 0x00};
 inline constexpr QColor kPaleCyan{0xC0, 0xFF, 0xFF};
 inline constexpr QColor kLightCyan{0x80, 0xFF, 0xFF};
 inline constexpr QColor kCyan{0x00, 0xFF, 0xFF};
 inline constexpr QColor kLavender{0xC0, 0xC0, 0xFF};
+inline constexpr QColor kPaleGreen{0xC0, 0xFF, 0xC0};
+inline constexpr QColor kLightGreen{0x80, 0xFF, 0x80};
 inline constexpr QColor kBrightGreen{0x00, 0xFF, 0x00};
 inline constexpr QColor kMidGreen{0x00, 0xC0, 0x00};
 inline constexpr QColor kDarkGreen{0x00, 0x80, 0x00};
 inline constexpr QColor kBlue{0x00, 0x00, 0xFF};
+inline constexpr QColor kNavy{0x00, 0x00, 0x80};
 inline constexpr QColor kGrey{0xC0, 0xC0, 0xC0};
 inline constexpr QColor kDarkGrey{0x80, 0x80, 0x80};
+inline constexpr QColor kBlack{0x00, 0x00, 0x00};
 } // namespace palette
 
 // Every study window: its background, which the labels "on the window"
@@ -46,6 +51,7 @@ inline constexpr QColor kChartTitle = palette::kMaroon; // an axis's title
 
 // The decay windows.
 inline constexpr QColor kDecaySeries = palette::kDarkGrey; // the dice's markers and theoretical curve
+inline constexpr QColor kDieInPlay = palette::kGrey; // a cell of the 200-dice board while its die plays
 inline constexpr QColor kRemovedDie = palette::kMagenta; // a cell whose die left the game
 inline constexpr QColor kSixesCounter = palette::kMagenta;
 inline constexpr QColor kDiceLeftCounter = palette::kGrey;
@@ -53,6 +59,8 @@ inline constexpr QColor kEndMessage = palette::kRed; // "Il n'y a plus de dés !
 inline constexpr QColor kMillionDiceBeforeCounter = palette::kCyan;
 inline constexpr QColor kMillionLastSixesCounter = palette::kBrightGreen;
 inline constexpr QColor kMillionDiceLeftCounter = palette::kLavender;
+inline constexpr QColor kConfirmBackground = palette::kPaleGreen;
+inline constexpr QColor kConfirmQuestion = palette::kPink;
 
 // The comparison window: a series' colour is its column's, its markers' and
 // its curve's, so that each reads as the legend of the others.
@@ -70,6 +78,7 @@ inline constexpr QColor kDieSixBackground = palette::kMagenta;
 inline constexpr QColor kSixQuestion = palette::kMagenta; // the title that asks for the sixes
 inline constexpr QColor kFaceHeading = palette::kGrey;
 inline constexpr QColor kSixHeading = palette::kMagenta;
+inline constexpr QColor kSixHeadingText = palette::kBlack;
 inline constexpr QColor kFaceCount = palette::kLightYellow;
 inline constexpr QColor kSixCountText = palette::kMagenta;
 inline constexpr QColor kSixColumnFrame = palette::kMagenta;
@@ -84,6 +93,9 @@ inline constexpr QColor kGaussSpreadLines = palette::kOrange; // at the mean and
 
 // The start window and the dialogs.
 inline constexpr QColor kStartBackground = palette::kPaleCyan;
+inline constexpr QColor kStartTitle = palette::kNavy;
+inline constexpr QColor kIntroductionBackground = palette::kPaleGreen;
+inline constexpr QColor kIntroductionNote = palette::kLightGreen; // the advice on the screen settings
 inline constexpr QColor kAboutBackground = palette::kLightCyan;
 inline constexpr QColor kAboutText = palette::kPaleYellow; // the boxes that hold the About texts
 inline constexpr QColor kHelpBackground = palette::kGrey;

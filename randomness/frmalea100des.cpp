@@ -100,7 +100,7 @@ void frmalea100des::buildControls()
         const bool six = k == 5;
         addLabel(c, {.name = name("lblnb6", k), .text = QString::number(k + 1),
                      .rect = {headingLeft[k], 5220, 1215, 975}, .background = six ? kSixHeading : kFaceHeading,
-                     .foreground = six ? QColor(Qt::black) : QColor(),
+                     .foreground = six ? kSixHeadingText : QColor(),
                      .font = {QStringLiteral("Times New Roman"), 48}, .alignment = kCentred});
         counts_[static_cast<std::size_t>(k)] =
             addLabel(c, {.name = name("lblNbobtenu", k), .text = QStringLiteral("0"),

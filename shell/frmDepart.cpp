@@ -25,7 +25,7 @@ frmDepart::frmDepart()
 {
     DesignCanvas& c = canvas();
     addLabel(c, {.name = QStringLiteral("Label1"), .text = QStringLiteral("Kubalia"), .rect = {0, 120, 10455, 855},
-                 .background = kStartBackground, .foreground = QColor(0x00, 0x00, 0x80),
+                 .background = kStartBackground, .foreground = kStartTitle,
                  .font = {QStringLiteral("Times New Roman"), 36, true},
                  .alignment = Qt::AlignHCenter | Qt::AlignTop});
 

@@ -36,10 +36,20 @@ inline constexpr QColor kMidGreen{0x00, 0xC0, 0x00};
 inline constexpr QColor kDarkGreen{0x00, 0x80, 0x00};
 inline constexpr QColor kBlue{0x00, 0x00, 0xFF};
 inline constexpr QColor kNavy{0x00, 0x00, 0x80};
+inline constexpr QColor kWhite{0xFF, 0xFF, 0xFF};
 inline constexpr QColor kGrey{0xC0, 0xC0, 0xC0};
 inline constexpr QColor kDarkGrey{0x80, 0x80, 0x80};
+inline constexpr QColor kCharcoal{0x40, 0x40, 0x40};
 inline constexpr QColor kBlack{0x00, 0x00, 0x00};
 } // namespace palette
+
+// A button with a face colour: the raised edges of the platform's classic
+// button, which a face colour would otherwise flatten, and the border that
+// shows the focus on every button.
+inline constexpr QColor kButtonLight = palette::kWhite;     // its top and left edges
+inline constexpr QColor kButtonShadow = palette::kCharcoal; // its bottom and right edges, all four when pressed
+inline constexpr QColor kDisabledButtonText = palette::kDarkGrey;
+inline constexpr QColor kFocusBorder = palette::kBlack;
 
 // Every study window: its background, which the labels "on the window"
 // share, and what recurs from one study to the next.

@@ -71,7 +71,7 @@ AxisChartView::AxisChartView(DesignCanvas& canvas, AxisChartDesign design)
             .text = label.text,
             .rect = toQt(label.rect),
             .background = label.transparent ? QColor() : canvas.background(),
-            .foreground = label.style == ChartText::Number ? QColor() : kMaroon,
+            .foreground = label.style == ChartText::Number ? QColor() : kChartTitle,
             .font = fontOf(label.style),
             .alignment = label.alignment,
             .wordWrap = label.wordWrap,

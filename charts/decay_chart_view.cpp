@@ -60,7 +60,7 @@ AxisChartDesign DecayChartView::chartDesign(const DecayChartDesign& design)
 DecayChartView::DecayChartView(DesignCanvas& canvas, const DecayChartDesign& design)
     : canvas_(canvas)
     , design_(design)
-    , markers_(canvas, QStringLiteral("Line2"), 122, kDarkGrey, 4)
+    , markers_(canvas, QStringLiteral("Line2"), 122, kDecaySeries, 4)
     , axes_(canvas, chartDesign(design))
 {
 }

@@ -9,7 +9,7 @@
 namespace kubalia {
 
 DecayWindow::DecayWindow(const QString& name, const QString& caption, QSizeF client, const DecayChartDesign& chart)
-    : Form(name, caption, client, kPaleYellow)
+    : Form(name, caption, client, kStudyBackground)
     , chart_(std::make_unique<DecayChartView>(canvas(), chart))
 {
 }
@@ -20,14 +20,14 @@ QPushButton* DecayWindow::addLancerButton(QRectF rect)
 {
     throwButton_ = addButton(canvas(), {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
                                         .rect = rect, .font = {QStringLiteral("Arial"), 14.25, true},
-                                        .face = kLightYellow, .throws = true});
+                                        .face = kThrowButton, .throws = true});
     return throwButton_;
 }
 
 QPushButton* DecayWindow::addResetButton(QRectF rect, FontSpec font)
 {
     resetButton_ = addButton(canvas(), {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."),
-                                        .rect = rect, .font = font, .face = kPeach});
+                                        .rect = rect, .font = font, .face = kResetButton});
     return resetButton_;
 }
 

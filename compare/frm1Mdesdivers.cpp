@@ -60,25 +60,27 @@ frm1Mdesdivers::frm1Mdesdivers(Module1& shared, Random& rng)
 {
     DesignCanvas& c = canvas();
     for (int i = 0; i < chart_->markers().size(); ++i)
-        chart_->markers().member(i)->setColor(kMidGreen);
-    tenFaceMarkers_ = std::make_unique<MarkerArray>(c, QStringLiteral("Line3"), 120, kRed, 2);
+        chart_->markers().member(i)->setColor(kSixFaceSeries);
+    tenFaceMarkers_ = std::make_unique<MarkerArray>(c, QStringLiteral("Line3"), 120, kTenFaceSeries, 2);
 
     addLancerButton({8430, 570, 1695, 495});
     addResetButton({8820, 5220, 1095, 495}, sansSerif(12, true));
     throwsCount_ = addLabel(c, {.name = QStringLiteral("lblNbLancer"), .text = QStringLiteral("0"),
-                                .rect = {9840, 1560, 1095, 375}, .background = kLightYellow,
+                                .rect = {9840, 1560, 1095, 375}, .background = kThrowCounter,
                                 .font = sansSerif(13.5, true), .alignment = kCentred});
     // The caption overlaps the counter's empty left margin; on top, it shows whole
     // and the centred count stays clear of it. Wrapping drops the trailing blank.
     QLabel* throwsCaption = addLabel(c, {.name = QStringLiteral("Label4(10)"), .text = QStringLiteral("Nombre de lancers : "),
-                 .rect = {7920, 1560, 2175, 375}, .background = kLightYellow, .font = sansSerif(12),
+                 .rect = {7920, 1560, 2175, 375}, .background = kThrowCounter, .font = sansSerif(12),
                  .alignment = kCentred, .wordWrap = true});
 
     const CounterColumn columns[2] = {
-        {kRed, 7200, QStringLiteral("Dés à 10 faces"), QStringLiteral("Label2"), QStringLiteral(" Nombre de 10"),
-         QStringLiteral("lbl10"), QStringLiteral("lblNb10"), QStringLiteral("Label1"), QStringLiteral("lblNbRest10")},
-        {kMidGreen, 9600, QStringLiteral("Dés à 6 faces"), QStringLiteral("Label5"), QStringLiteral(" Nombre de 6"),
-         QStringLiteral("lbl4"), QStringLiteral("lblNb6"), QStringLiteral("Label3"), QStringLiteral("lblNbRest")},
+        {kTenFaceSeries, 7200, QStringLiteral("Dés à 10 faces"), QStringLiteral("Label2"),
+         QStringLiteral(" Nombre de 10"), QStringLiteral("lbl10"), QStringLiteral("lblNb10"), QStringLiteral("Label1"),
+         QStringLiteral("lblNbRest10")},
+        {kSixFaceSeries, 9600, QStringLiteral("Dés à 6 faces"), QStringLiteral("Label5"),
+         QStringLiteral(" Nombre de 6"), QStringLiteral("lbl4"), QStringLiteral("lblNb6"), QStringLiteral("Label3"),
+         QStringLiteral("lblNbRest")},
     };
     QLabel* removed[2] = {};
     QLabel* left[2] = {};
@@ -112,8 +114,8 @@ frm1Mdesdivers::frm1Mdesdivers(Module1& shared, Random& rng)
     // other curve and the ten-face markers of throws 6 and 7.
     finishLoad([this] { reset(); }, menus(),
                [this] { return comparisonTable(game_.sixFaceHistory(), game_.tenFaceHistory()); },
-               {{.faces = 6, .total = game_.dice(), .colour = kMidGreen, .labelAt = QPointF(2700, 960)},
-                {.faces = 10, .total = game_.dice(), .colour = kRed, .labelAt = QPointF(2700, 1260)}});
+               {{.faces = 6, .total = game_.dice(), .colour = kSixFaceSeries, .labelAt = QPointF(2700, 960)},
+                {.faces = 10, .total = game_.dice(), .colour = kTenFaceSeries, .labelAt = QPointF(2700, 1260)}});
 }
 
 frm1Mdesdivers::~frm1Mdesdivers() = default;

@@ -20,35 +20,37 @@ DecayBoardWindow::DecayBoardWindow(const DecayBoardDesign& design, Module1& shar
     DesignCanvas& c = canvas();
 
     QLabel* throwsCaption = addLabel(c, {.name = QStringLiteral("lbl4(1)"), .text = QStringLiteral(" Nombre de lancers :"),
-                 .rect = design.throwsCaption, .background = kLightYellow, .font = sansSerif(12), .alignment = kCentred});
+                 .rect = design.throwsCaption, .background = kThrowCounter, .font = sansSerif(12),
+                 .alignment = kCentred});
     throwsCount_ = addLabel(c, {.name = QStringLiteral("lblNbLancer"), .text = QStringLiteral("0"),
-                                .rect = design.throwsCount, .background = kLightYellow, .font = sansSerif(13.5, true),
+                                .rect = design.throwsCount, .background = kThrowCounter, .font = sansSerif(13.5, true),
                                 .alignment = kCentred});
     QLabel* sixesCaption = addLabel(c, {.name = QStringLiteral("lbl4(0)"), .text = QStringLiteral(" Nombre de 6 :"),
-                 .rect = design.sixesCaption, .background = kMagenta, .font = sansSerif(12), .alignment = kCentred});
+                 .rect = design.sixesCaption, .background = kSixesCounter, .font = sansSerif(12),
+                 .alignment = kCentred});
     sixesCount_ = addLabel(c, {.name = QStringLiteral("lblNb6"), .text = QStringLiteral("0"),
-                               .rect = design.sixesCount, .background = kMagenta, .font = sansSerif(13.5, true),
+                               .rect = design.sixesCount, .background = kSixesCounter, .font = sansSerif(13.5, true),
                                .alignment = kCentred});
     QLabel* leftCaption = addLabel(c, {.name = QStringLiteral("Label3"), .text = QStringLiteral(" Nombre de dés encore en jeu :"),
-                 .rect = design.leftCaption, .background = kGrey, .font = sansSerif(12), .alignment = kCentred,
-                 .wordWrap = true});
-    addLabel(c, {.name = QStringLiteral("Label2"), .rect = design.leftBox, .background = kGrey});
+                 .rect = design.leftCaption, .background = kDiceLeftCounter, .font = sansSerif(12),
+                 .alignment = kCentred, .wordWrap = true});
+    addLabel(c, {.name = QStringLiteral("Label2"), .rect = design.leftBox, .background = kDiceLeftCounter});
     leftCount_ = addLabel(c, {.name = QStringLiteral("lblNbRest"), .text = QStringLiteral("100"),
-                              .rect = design.leftCount, .background = kGrey, .font = sansSerif(13.5, true),
+                              .rect = design.leftCount, .background = kDiceLeftCounter, .font = sansSerif(13.5, true),
                               .alignment = kCentred});
     lastCaption_ = addLabel(c, {.name = QStringLiteral("lbl1(0)"),
                                 .text = QStringLiteral("Nombre de 6 lors du dernier lancer : "),
-                                .rect = design.lastCaption, .background = kPaleYellow, .font = sansSerif(9.75),
+                                .rect = design.lastCaption, .background = kStudyBackground, .font = sansSerif(9.75),
                                 .alignment = kCentred, .visible = false});
     lastCount_ = addLabel(c, {.name = QStringLiteral("lbl1(1)"), .rect = design.lastCount,
-                              .background = kPaleYellow, .font = sansSerif(9.75), .visible = false});
+                              .background = kStudyBackground, .font = sansSerif(9.75), .visible = false});
 
     board_ = new DiceBoard(QStringLiteral("Label1"), QStringLiteral("Label1"), design.cellFont, c);
 
     addLancerButton(design.throwButton);
     addResetButton(design.resetButton, sansSerif(12, true));
     endMessage_ = addLabel(c, {.name = QStringLiteral("Label5"), .text = QStringLiteral("Il n'y a plus de dés !"),
-                               .rect = design.endMessage, .background = kPaleYellow, .foreground = kRed,
+                               .rect = design.endMessage, .background = kStudyBackground, .foreground = kEndMessage,
                                .font = sansSerif(24), .visible = false});
 
     tellAfterEachThrow({{throwsCaption, throwsCount_},
@@ -58,7 +60,7 @@ DecayBoardWindow::DecayBoardWindow(const DecayBoardDesign& design, Module1& shar
                         {.value = endMessage_, .notice = true}});
 
     finishLoad([this] { reset(); }, design.menus, [this] { return decayTable(game_.history()); },
-               {{.faces = 6, .total = design.rules.dice, .colour = kDarkGrey}});
+               {{.faces = 6, .total = design.rules.dice, .colour = kDecaySeries}});
 }
 
 DecayBoardWindow::~DecayBoardWindow() = default;
@@ -83,7 +85,7 @@ void DecayBoardWindow::throwOnce()
     const auto cells = game_.dice().cells();
     for (int i = 0; i < board_->cellCount(); ++i) {
         const int face = cells[static_cast<std::size_t>(i)];
-        board_->setCell(i, QString::number(face), face == 6 ? kMagenta : inPlayColour());
+        board_->setCell(i, QString::number(face), face == 6 ? kRemovedDie : inPlayColour());
     }
     showCounters();
     if (game_.placesMarker())

@@ -59,20 +59,22 @@ frm1Mdes::frm1Mdes(Module1& shared, Random& rng)
 {
     DesignCanvas& c = canvas();
 
-    throwsCaption_ = addCaption(c, "lbl4(1)", QStringLiteral("Lancer n° :"), {4920, 1080, 1815, 615}, kLightYellow);
-    throwsCount_ = addCounter(c, "lblNbLancer", QStringLiteral("0"), {4920, 1680, 1815, 495}, kLightYellow);
-    QLabel* beforeCaption = addCaption(c, "Label3(0)", QStringLiteral(" Nombre de dés avant le lancer :"), {6840, 1080, 2295, 615}, kCyan);
-    beforeCount_ = addCounter(c, "lblNbAvant", QStringLiteral("1000000"), {6840, 1680, 2295, 495}, kCyan);
+    throwsCaption_ = addCaption(c, "lbl4(1)", QStringLiteral("Lancer n° :"), {4920, 1080, 1815, 615}, kThrowCounter);
+    throwsCount_ = addCounter(c, "lblNbLancer", QStringLiteral("0"), {4920, 1680, 1815, 495}, kThrowCounter);
+    QLabel* beforeCaption = addCaption(c, "Label3(0)", QStringLiteral(" Nombre de dés avant le lancer :"), {6840, 1080, 2295, 615},
+               kMillionDiceBeforeCounter);
+    beforeCount_ = addCounter(c, "lblNbAvant", QStringLiteral("1000000"), {6840, 1680, 2295, 495},
+                              kMillionDiceBeforeCounter);
     lastCaption_ = addCaption(c, "lbl1(0)", QStringLiteral("Nombre de 6 lors du dernier lancer : "),
-                              {9240, 1080, 2295, 615}, kBrightGreen);
-    lastCount_ = addCounter(c, "lbl1(1)", QString(), {9240, 1680, 2295, 495}, kBrightGreen);
+                              {9240, 1080, 2295, 615}, kMillionLastSixesCounter);
+    lastCount_ = addCounter(c, "lbl1(1)", QString(), {9240, 1680, 2295, 495}, kMillionLastSixesCounter);
     leftCaption_ = addCaption(c, "Label3(1)", QStringLiteral(" Nombre de dés encore en jeu :"),
-                              {4920, 2280, 2535, 735}, kLavender);
-    leftCount_ = addCounter(c, "lblNbRest", QStringLiteral("1000000"), {4920, 3000, 2535, 375}, kLavender,
+                              {4920, 2280, 2535, 735}, kMillionDiceLeftCounter);
+    leftCount_ = addCounter(c, "lblNbRest", QStringLiteral("1000000"), {4920, 3000, 2535, 375}, kMillionDiceLeftCounter,
                             sansSerif(9.75));
     endMessage_ = addLabel(c, {.name = QStringLiteral("Label5"), .text = QStringLiteral("Il n'y a plus de dés !"),
-                               .rect = {4920, 2400, 4185, 645}, .background = kPaleYellow, .foreground = kRed,
-                               .font = sansSerif(18), .visible = false});
+                               .rect = {4920, 2400, 4185, 645}, .background = kStudyBackground,
+                               .foreground = kEndMessage, .font = sansSerif(18), .visible = false});
     addLancerButton({5280, 3480, 1815, 495});
     addResetButton({9720, 4080, 855, 375}, sansSerif(9.75, true));
 
@@ -92,7 +94,7 @@ frm1Mdes::frm1Mdes(Module1& shared, Random& rng)
                                      WindowId::frm1000des}},
                    .help = DialogId::frmAide,
                }),
-               [this] { return decayTable(game_.history()); }, {{.faces = 6, .total = kDice, .colour = kDarkGrey}});
+               [this] { return decayTable(game_.history()); }, {{.faces = 6, .total = kDice, .colour = kDecaySeries}});
 }
 
 frm1Mdes::~frm1Mdes() = default;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frm200des.h"
 
+#include "design_style.h"
 #include "menu_spec.h"
 
 namespace kubalia {
@@ -22,7 +23,7 @@ DecayBoardDesign frm200des::design()
     d.grid = {.columns = 25, .rows = 8, .firstLeft = 360, .firstTop = 240, .lastColumnLeft = 10980,
               .lastRowTop = 2520, .cellSize = 350};
     d.cellFont = {QStringLiteral("MS Sans Serif"), 12, true};
-    d.cellColour = QColor(0xC0, 0xC0, 0xC0);
+    d.cellColour = kDieInPlay;
     d.throwButton = {5130, 3630, 1695, 495};
     d.resetButton = {9480, 5400, 1095, 495};
     d.throwsCaption = {7770, 3150, 2295, 375};

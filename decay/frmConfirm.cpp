@@ -2,6 +2,7 @@
 #include "frmConfirm.h"
 
 #include "controls.h"
+#include "design_style.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,7 +11,7 @@
 namespace kubalia {
 
 frmConfirm::frmConfirm(QWidget* parent)
-    : DialogForm(QStringLiteral("frmConfirm"), QStringLiteral("R.A.Z ?"), {10185, 3540}, QColor(0xC0, 0xFF, 0xC0),
+    : DialogForm(QStringLiteral("frmConfirm"), QStringLiteral("R.A.Z ?"), {10185, 3540}, kConfirmBackground,
                  parent)
 {
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -18,7 +19,7 @@ frmConfirm::frmConfirm(QWidget* parent)
     DesignCanvas& c = canvas();
     // The user may change this text; nothing reads it.
     QLineEdit* text = addTextBox(c, QStringLiteral("Text1"), QStringLiteral("Etes-vous sur de vouloir revenir à zéro ?"),
-                                 {840, 480, 8415, 975}, QColor(0xFF, 0x80, 0x80), font, false);
+                                 {840, 480, 8415, 975}, kConfirmQuestion, font, false);
     QPushButton* yes = addButton(c, {.name = QStringLiteral("cmdOK"), .text = QStringLiteral("oui"),
                                      .rect = {1560, 2280, 1065, 495}, .font = font});
     QPushButton* no = addButton(c, {.name = QStringLiteral("cmdNo"), .text = QStringLiteral("non"),

@@ -2,6 +2,7 @@
 #include "controls.h"
 
 #include "design_button.h"
+#include "design_style.h"
 #include "form.h"
 #include "system_colors.h"
 
@@ -120,11 +121,13 @@ void setButtonFace(QPushButton* button, QColor face)
     const QString colour = face.name();
     const QString pressed = face.darker(115).name();
     button->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: %1; color: palette(button-text); border: 1px solid #404040;"
-        " border-top-color: #ffffff; border-left-color: #ffffff; padding: 1px; }"
-        "QPushButton:pressed { background-color: %2; border-top-color: #404040; border-left-color: #404040; }"
-        "QPushButton:focus { border: 2px solid #000000; }"
-        "QPushButton:disabled { color: #808080; }").arg(colour, pressed));
+        "QPushButton { background-color: %1; color: palette(button-text); border: 1px solid %3;"
+        " border-top-color: %4; border-left-color: %4; padding: 1px; }"
+        "QPushButton:pressed { background-color: %2; border-top-color: %3; border-left-color: %3; }"
+        "QPushButton:focus { border: 2px solid %5; }"
+        "QPushButton:disabled { color: %6; }")
+                              .arg(colour, pressed, kButtonShadow.name(), kButtonLight.name(), kFocusBorder.name(),
+                                   kDisabledButtonText.name()));
 }
 
 QString countText(long long value)

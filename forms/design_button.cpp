@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "design_button.h"
 
+#include "design_style.h"
 #include "form.h"
 
 #include <QKeyEvent>
@@ -96,7 +97,7 @@ void DesignButton::paintEvent(QPaintEvent*)
     // Buttons with a face colour draw this border through their style sheet;
     // the others (the dialogs' buttons) get the same one here.
     if (hasFocus() && styleSheet().isEmpty()) {
-        painter.setPen(QPen(Qt::black, 2));
+        painter.setPen(QPen(kFocusBorder, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }

@@ -5,27 +5,110 @@
 
 #include <QColor>
 
-// The colours, alignments and font the windows' designs share, named by how
-// they look, so that one colour of the designs is one value here.
+// The colours, alignments and font the windows' designs share.
+//
+// A colour is named by what it paints, never by how it looks: each role
+// below takes one of the palette's values, and two roles that look alike
+// today stay two names, so that recolouring one leaves the other as it is.
+// A value is written once, in the palette; nothing outside this file uses
+// the palette's names.
 namespace kubalia {
 
-inline const QColor kPaleYellow{0xFF, 0xFF, 0xC0};  // study windows' background
-inline const QColor kLightYellow{0xFF, 0xFF, 0x80}; // throw buttons and counters
-inline const QColor kPeach{0xFF, 0xC0, 0x80};       // reset buttons
-inline const QColor kOrange{0xFF, 0x80, 0x00};
-inline const QColor kRed{0xFF, 0x00, 0x00};
-inline const QColor kMagenta{0xFF, 0x00, 0xFF};     // the sixes
-inline const QColor kMaroon{0x80, 0x00, 0x00};      // axis titles
-inline const QColor kPaleCyan{0xC0, 0xFF, 0xFF};
-inline const QColor kLightCyan{0x80, 0xFF, 0xFF};
-inline const QColor kCyan{0x00, 0xFF, 0xFF};
-inline const QColor kLavender{0xC0, 0xC0, 0xFF};
-inline const QColor kBrightGreen{0x00, 0xFF, 0x00};
-inline const QColor kMidGreen{0x00, 0xC0, 0x00};
-inline const QColor kDarkGreen{0x00, 0x80, 0x00};
-inline const QColor kBlue{0x00, 0x00, 0xFF};
-inline const QColor kGrey{0xC0, 0xC0, 0xC0};
-inline const QColor kDarkGrey{0x80, 0x80, 0x80};
+// Constant expressions: a role is then the palette's value itself, not a copy
+// made at start-up in an order that spans files.
+namespace palette {
+inline constexpr QColor kPaleYellow{0xFF, 0xFF, 0xC0};
+inline constexpr QColor kLightYellow{0xFF, 0xFF, 0x80};
+inline constexpr QColor kPeach{0xFF, 0xC0, 0x80};
+inline constexpr QColor kOrange{0xFF, 0x80, 0x00};
+inline constexpr QColor kRed{0xFF, 0x00, 0x00};
+inline constexpr QColor kPink{0xFF, 0x80, 0x80};
+inline constexpr QColor kMagenta{0xFF, 0x00, 0xFF};
+inline constexpr QColor kMaroon{0x80, 0x00, 0x00};
+inline constexpr QColor kPaleCyan{0xC0, 0xFF, 0xFF};
+inline constexpr QColor kLightCyan{0x80, 0xFF, 0xFF};
+inline constexpr QColor kCyan{0x00, 0xFF, 0xFF};
+inline constexpr QColor kLavender{0xC0, 0xC0, 0xFF};
+inline constexpr QColor kPaleGreen{0xC0, 0xFF, 0xC0};
+inline constexpr QColor kLightGreen{0x80, 0xFF, 0x80};
+inline constexpr QColor kBrightGreen{0x00, 0xFF, 0x00};
+inline constexpr QColor kMidGreen{0x00, 0xC0, 0x00};
+inline constexpr QColor kDarkGreen{0x00, 0x80, 0x00};
+inline constexpr QColor kBlue{0x00, 0x00, 0xFF};
+inline constexpr QColor kNavy{0x00, 0x00, 0x80};
+inline constexpr QColor kWhite{0xFF, 0xFF, 0xFF};
+inline constexpr QColor kGrey{0xC0, 0xC0, 0xC0};
+inline constexpr QColor kDarkGrey{0x80, 0x80, 0x80};
+inline constexpr QColor kCharcoal{0x40, 0x40, 0x40};
+inline constexpr QColor kBlack{0x00, 0x00, 0x00};
+} // namespace palette
+
+// A button with a face colour: the raised edges of the platform's classic
+// button, which a face colour would otherwise flatten, and the border that
+// shows the focus on every button.
+inline constexpr QColor kButtonLight = palette::kWhite;     // its top and left edges
+inline constexpr QColor kButtonShadow = palette::kCharcoal; // its bottom and right edges, all four when pressed
+inline constexpr QColor kDisabledButtonText = palette::kDarkGrey;
+inline constexpr QColor kFocusBorder = palette::kBlack;
+
+// Every study window: its background, which the labels "on the window"
+// share, and what recurs from one study to the next.
+inline constexpr QColor kStudyBackground = palette::kPaleYellow;
+inline constexpr QColor kThrowButton = palette::kLightYellow;
+inline constexpr QColor kThrowCounter = palette::kLightYellow; // the number of throws and its caption
+inline constexpr QColor kResetButton = palette::kPeach;
+inline constexpr QColor kChartTitle = palette::kMaroon; // an axis's title
+
+// The decay windows.
+inline constexpr QColor kDecaySeries = palette::kDarkGrey; // the dice's markers and theoretical curve
+inline constexpr QColor kDieInPlay = palette::kGrey; // a cell of the 200-dice board while its die plays
+inline constexpr QColor kRemovedDie = palette::kMagenta; // a cell whose die left the game
+inline constexpr QColor kSixesCounter = palette::kMagenta;
+inline constexpr QColor kDiceLeftCounter = palette::kGrey;
+inline constexpr QColor kEndMessage = palette::kRed; // "Il n'y a plus de dés !"
+inline constexpr QColor kMillionDiceBeforeCounter = palette::kCyan;
+inline constexpr QColor kMillionLastSixesCounter = palette::kBrightGreen;
+inline constexpr QColor kMillionDiceLeftCounter = palette::kLavender;
+inline constexpr QColor kConfirmBackground = palette::kPaleGreen;
+inline constexpr QColor kConfirmQuestion = palette::kPink;
+
+// The comparison window: a series' colour is its column's, its markers' and
+// its curve's, so that each reads as the legend of the others.
+inline constexpr QColor kSixFaceSeries = palette::kMidGreen;
+inline constexpr QColor kTenFaceSeries = palette::kRed;
+
+// The one-die window.
+inline constexpr QColor kSingleDie = palette::kGrey;
+inline constexpr QColor kOneDieBar = palette::kDarkGreen;
+inline constexpr QColor kOneDieResetButton = palette::kOrange;
+
+// The hundred-dice window.
+inline constexpr QColor kDieBackground = palette::kGrey; // a die showing 1 to 5
+inline constexpr QColor kDieSixBackground = palette::kMagenta;
+inline constexpr QColor kSixQuestion = palette::kMagenta; // the title that asks for the sixes
+inline constexpr QColor kFaceHeading = palette::kGrey;
+inline constexpr QColor kSixHeading = palette::kMagenta;
+inline constexpr QColor kSixHeadingText = palette::kBlack;
+inline constexpr QColor kFaceCount = palette::kLightYellow;
+inline constexpr QColor kSixCountText = palette::kMagenta;
+inline constexpr QColor kSixColumnFrame = palette::kMagenta;
+
+// The sixes bar-chart window (its dice showing six are kDieSixBackground too).
+inline constexpr QColor kSeriesThrowButton = palette::kLightCyan; // "1 Lancer", "20 Lancers", "200 Lancers"
+inline constexpr QColor kLastSixesText = palette::kMagenta;
+inline constexpr QColor kSixesBar = palette::kDarkGreen;
+inline constexpr QColor kGaussButton = palette::kOrange;
+inline constexpr QColor kGaussCurve = palette::kBlue;
+inline constexpr QColor kGaussSpreadLines = palette::kOrange; // at the mean and one deviation either side
+
+// The start window and the dialogs.
+inline constexpr QColor kStartBackground = palette::kPaleCyan;
+inline constexpr QColor kStartTitle = palette::kNavy;
+inline constexpr QColor kIntroductionBackground = palette::kPaleGreen;
+inline constexpr QColor kIntroductionNote = palette::kLightGreen; // the advice on the screen settings
+inline constexpr QColor kAboutBackground = palette::kLightCyan;
+inline constexpr QColor kAboutText = palette::kPaleYellow; // the boxes that hold the About texts
+inline constexpr QColor kHelpBackground = palette::kGrey;
 
 // A label's text as the designs place it: at the top of its box.
 inline constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;

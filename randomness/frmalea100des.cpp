@@ -28,9 +28,9 @@ QColor cellColour(HundredDiceCell cell)
 {
     switch (cell) {
     case HundredDiceCell::Six:
-        return kMagenta;
+        return kDieSixBackground;
     case HundredDiceCell::Plain:
-        return kGrey;
+        return kDieBackground;
     case HundredDiceCell::Empty:
         break;
     }
@@ -55,7 +55,7 @@ std::vector<MenuSpec> menus()
 // window scales this area to fit, so it has to hold the whole board.
 frmalea100des::frmalea100des(Module1& shared, Random& rng)
     : Form(QStringLiteral("frmalea100des"), QStringLiteral("Lancer des dés : avec 100 dés"), {12045, 8415},
-           kPaleYellow)
+           kStudyBackground)
     , dice_(shared, rng)
 {
     buildControls();
@@ -74,7 +74,7 @@ void frmalea100des::buildControls()
 {
     DesignCanvas& c = canvas();
     addLabel(c, {.name = QStringLiteral("Label2(0)"), .text = QStringLiteral("Lancer de 100 dés identiques"),
-                 .rect = {180, 90, 11685, 495}, .background = kPaleYellow,
+                 .rect = {180, 90, 11685, 495}, .background = kStudyBackground,
                  .font = {QStringLiteral("Tahoma"), 15.75}, .alignment = kCentred});
     // The titles overlap; those below are transparent (the window's colour
     // shows through) so as not to hide the descenders of the line above.
@@ -84,14 +84,14 @@ void frmalea100des::buildControls()
                  .font = {QStringLiteral("Tahoma"), 15.75}, .alignment = kCentred});
     addLabel(c, {.name = QStringLiteral("Label2(2)"),
                  .text = QStringLiteral("et surtout combien de dés affichent un \"6\" ?"),
-                 .rect = {120, 840, 11685, 405}, .foreground = kMagenta,
+                 .rect = {120, 840, 11685, 405}, .foreground = kSixQuestion,
                  .font = {QStringLiteral("Tahoma"), 12}, .alignment = kCentred});
 
     board_ = new DiceBoard(QStringLiteral("Label1"), QStringLiteral("Label1"), {QStringLiteral("Arial"), 18}, c);
 
     throwButton_ = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
                                  .rect = {5040, 4140, 1935, 735}, .font = {QStringLiteral("Arial"), 14.25, true},
-                                 .face = kLightYellow, .throws = true});
+                                 .face = kThrowButton, .throws = true});
     connect(throwButton_, &QPushButton::clicked, this, &frmalea100des::throwDice);
 
     const double headingLeft[] = {930, 2730, 4530, 6330, 8100, 9900};
@@ -100,26 +100,26 @@ void frmalea100des::buildControls()
     for (int k = 0; k < 6; ++k) {
         const bool six = k == 5;
         QLabel* face = addLabel(c, {.name = name("lblnb6", k), .text = QString::number(k + 1),
-                     .rect = {headingLeft[k], 5220, 1215, 975}, .background = six ? kMagenta : kGrey,
-                     .foreground = six ? QColor(Qt::black) : QColor(),
+                     .rect = {headingLeft[k], 5220, 1215, 975}, .background = six ? kSixHeading : kFaceHeading,
+                     .foreground = six ? kSixHeadingText : QColor(),
                      .font = {QStringLiteral("Times New Roman"), 48}, .alignment = kCentred});
         counts_[static_cast<std::size_t>(k)] =
             addLabel(c, {.name = name("lblNbobtenu", k), .text = QStringLiteral("0"),
-                         .rect = {countLeft[k], 6540, k < 4 ? 1275.0 : 1185.0, 495}, .background = kLightYellow,
-                         .foreground = six ? kMagenta : QColor(),
+                         .rect = {countLeft[k], 6540, k < 4 ? 1275.0 : 1185.0, 495}, .background = kFaceCount,
+                         .foreground = six ? kSixCountText : QColor(),
                          .font = {QStringLiteral("MS Sans Serif"), 13.5, true}, .alignment = kCentred});
         told.push_back({face, counts_[static_cast<std::size_t>(k)], QStringLiteral("Face")});
     }
     tellAfterEachThrow(std::move(told));
     total_ = addLabel(c, {.name = QStringLiteral("lblTotal"), .text = QStringLiteral("total = 100"),
-                          .rect = {5400, 7560, 1215, 375}, .background = kPaleYellow,
+                          .rect = {5400, 7560, 1215, 375}, .background = kStudyBackground,
                           .font = {QStringLiteral("MS Sans Serif"), 12}});
 
     // The frame around the sixes column.
     const QLineF frame[] = {{9810, 5130, 9810, 7110}, {11170, 5130, 11170, 7110},
                             {9810, 5130, 11170, 5130}, {9810, 7110, 11170, 7110}};
     for (int i = 0; i < 4; ++i)
-        c.addLine(name("Line1", i), frame[i], kMagenta, 3);
+        c.addLine(name("Line1", i), frame[i], kSixColumnFrame, 3);
 }
 
 void frmalea100des::throwDice()

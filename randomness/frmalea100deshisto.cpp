@@ -45,7 +45,7 @@ std::vector<MenuSpec> menus()
 
 frmalea100deshisto::frmalea100deshisto(Module1& shared, Random& rng, SixesChartMemory& memory)
     : Form(kWindowName, QStringLiteral("Lancer des dés : obtention d'un \"6\" avec 100 dés"), {11880, 8700},
-           kPaleYellow)
+           kStudyBackground)
     , shared_(shared)
     , chart_(shared, rng, memory)
 {
@@ -54,7 +54,7 @@ frmalea100deshisto::frmalea100deshisto(Module1& shared, Random& rng, SixesChartM
 
     const FontSpec tahoma{QStringLiteral("Tahoma"), 15.75};
     addLabel(c, {.name = QStringLiteral("Label2(0)"), .text = QStringLiteral("Lancer de 100 dés identiques"),
-                 .rect = {-120, 0, 12855, 435}, .background = kPaleYellow, .font = tahoma, .alignment = kCentred});
+                 .rect = {-120, 0, 12855, 435}, .background = kStudyBackground, .font = tahoma, .alignment = kCentred});
     // Designed 315 twips tall, less than a line of this font: its accents
     // were cut. It grows down to just above the die board, and is transparent
     // (the window's colour shows through) so as not to hide the descenders of
@@ -80,28 +80,28 @@ frmalea100deshisto::frmalea100deshisto(Module1& shared, Random& rng, SixesChartM
     for (std::size_t i = 0; i < std::size(throwButtons); ++i) {
         const ThrowButton& b = throwButtons[i];
         throwButtons_[i] = addButton(c, {.name = QString::fromLatin1(b.name), .text = b.text, .rect = b.rect,
-                                         .font = sansSerif(12, true), .face = kLightCyan, .throws = true});
+                                         .font = sansSerif(12, true), .face = kSeriesThrowButton, .throws = true});
         connect(throwButtons_[i], &QPushButton::clicked, this, [this, throws = b.throws] { throwSeries(throws); });
     }
     resetButton_ = addButton(c, {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."),
                                  .rect = {10320, 2640, 855, 300}, .font = sansSerif(9.75, true),
-                                 .face = kPeach, .visible = false});
+                                 .face = kResetButton, .visible = false});
     // A window switch to this very window: it closes and opens afresh.
     connect(resetButton_, &QPushButton::clicked, this, [] { Navigator::instance().switchTo(WindowId::frmalea100deshisto); });
 
     QLabel* throwsCaption = addLabel(c, {.name = QStringLiteral("Label3"), .text = QStringLiteral("Nombre de lancers : "),
-                 .rect = {4080, 2760, 2415, 375}, .background = kPaleYellow, .font = sansSerif(12),
+                 .rect = {4080, 2760, 2415, 375}, .background = kStudyBackground, .font = sansSerif(12),
                  .alignment = kCentred});
     throwsCount_ = addLabel(c, {.name = QStringLiteral("lblNblancer"), .text = QStringLiteral("0"),
-                                .rect = {6480, 2760, 855, 375}, .background = kPaleYellow,
+                                .rect = {6480, 2760, 855, 375}, .background = kStudyBackground,
                                 .font = sansSerif(13.5)});
     lastCaption_ = addLabel(c, {.name = QStringLiteral("LblNb6DernierLancerTxt"),
                                 .text = QStringLiteral("Nombre de \"6\" lors du dernier lancer :  "),
-                                .rect = {3960, 3120, 2895, 255}, .background = kPaleYellow,
+                                .rect = {3960, 3120, 2895, 255}, .background = kStudyBackground,
                                 .font = defaultFont(), .alignment = kCentred, .visible = false});
     lastCount_ = addLabel(c, {.name = QStringLiteral("LblNb6DernierLancer"), .text = QStringLiteral("0"),
-                              .rect = {6720, 3120, 255, 255}, .background = kPaleYellow, .foreground = kMagenta,
-                              .font = sansSerif(8.25, true), .visible = false});
+                              .rect = {6720, 3120, 255, 255}, .background = kStudyBackground,
+                              .foreground = kLastSixesText, .font = sansSerif(8.25, true), .visible = false});
 
     const char* captions[][2] = {{"Label6", "Moyenne ="}, {"Label7", "Variance ="}, {"Label8", "Ecart type ="}};
     const char* values[] = {"lblmoyenne", "lblvariance", "lblecarttype"};
@@ -109,18 +109,18 @@ frmalea100deshisto::frmalea100deshisto(Module1& shared, Random& rng, SixesChartM
     for (int i = 0; i < 3; ++i) {
         const double top = 3180 + 480 * i;
         QLabel* caption = addLabel(c, {.name = QString::fromLatin1(captions[i][0]), .text = QString::fromUtf8(captions[i][1]),
-                     .rect = {8880, top, 1695, 375}, .background = kPaleYellow, .font = sansSerif(12),
+                     .rect = {8880, top, 1695, 375}, .background = kStudyBackground, .font = sansSerif(12),
                      .alignment = kRightAligned});
         statistics_[static_cast<std::size_t>(i)] =
             addLabel(c, {.name = QString::fromLatin1(values[i]), .text = QStringLiteral("0"),
-                         .rect = {10830, top, 975, 375}, .background = kPaleYellow, .font = sansSerif(13.5)});
+                         .rect = {10830, top, 975, 375}, .background = kStudyBackground, .font = sansSerif(13.5)});
         told.push_back({caption, statistics_[static_cast<std::size_t>(i)]});
     }
     tellAfterEachThrow(std::move(told));
 
     curveButton_ = addButton(c, {.name = QStringLiteral("CmdGaussCourbe"), .text = kShowCurve,
                                  .rect = {9600, 4560, 1815, 495}, .font = sansSerif(9.75, true),
-                                 .face = kOrange});
+                                 .face = kGaussButton});
     connect(curveButton_, &QPushButton::clicked, this, &frmalea100deshisto::switchCurve);
 
     addMenus(*this, menus());
@@ -188,7 +188,7 @@ void frmalea100deshisto::showDice()
 {
     for (int die = 1; die <= SixesChart::kDice; ++die) {
         const int face = chart_.face(die);
-        board_->setCell(die - 1, QString::number(face), face == 6 ? kMagenta : buttonFace());
+        board_->setCell(die - 1, QString::number(face), face == 6 ? kDieSixBackground : buttonFace());
     }
 }
 

@@ -80,7 +80,7 @@ std::vector<MenuSpec> menus()
 // Designed 11400 twips wide, but the throw counter reaches 12015: the window
 // scales this area to fit, so it has to hold every control.
 frmalea1de::frmalea1de(Module1& shared, Random& rng)
-    : Form(QStringLiteral("frmalea1de"), QStringLiteral("Lancer d'un seul dé"), {12135, 8325}, kPaleYellow)
+    : Form(QStringLiteral("frmalea1de"), QStringLiteral("Lancer d'un seul dé"), {12135, 8325}, kStudyBackground)
     , game_(shared, rng)
 {
     buildAxes();
@@ -101,7 +101,7 @@ void frmalea1de::buildAxes()
 {
     DesignCanvas& c = canvas();
     for (int face = 0; face < 6; ++face)
-        bars_[static_cast<std::size_t>(face)] = c.addShape(name("Shape1", face), {}, kDarkGreen, kDarkGreen, false);
+        bars_[static_cast<std::size_t>(face)] = c.addShape(name("Shape1", face), {}, kOneDieBar, kOneDieBar, false);
     chart_ = std::make_unique<AxisChartView>(c, chartDesign());
 }
 
@@ -110,31 +110,32 @@ void frmalea1de::buildControls()
     DesignCanvas& c = canvas();
     const FontSpec title{QStringLiteral("Tahoma"), 15.75};
     addLabel(c, {.name = QStringLiteral("Label2(0)"), .text = QStringLiteral("Lancer d'un dé"),
-                 .rect = {0, 0, 12585, 495}, .background = kPaleYellow, .font = title, .alignment = kCentred});
+                 .rect = {0, 0, 12585, 495}, .background = kStudyBackground, .font = title, .alignment = kCentred});
     addLabel(c, {.name = QStringLiteral("Label2(1)"), .text = QStringLiteral("Quel est le résultat ?"),
-                 .rect = {0, 480, 12585, 495}, .background = kPaleYellow, .font = title, .alignment = kCentred});
+                 .rect = {0, 480, 12585, 495}, .background = kStudyBackground, .font = title, .alignment = kCentred});
     dieFace_ = addLabel(c, {.name = QStringLiteral("Label1(0)"), .text = QStringLiteral("?"),
-                            .rect = {5160, 1080, 2055, 1875}, .background = kGrey,
+                            .rect = {5160, 1080, 2055, 1875}, .background = kSingleDie,
                             .font = {QStringLiteral("Arial"), 90}, .alignment = kCentred, .border = true});
     // A framed QLabel indents its text by half an "x", 29 pixels at this size,
     // which would push the face out through the bottom of the die.
     dieFace_->setIndent(0);
     throwOne_ = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("lancer"),
                               .rect = {9480, 1320, 1695, 495}, .font = {QStringLiteral("Arial"), 14.25, true},
-                              .face = kLightYellow, .throws = true});
+                              .face = kThrowButton, .throws = true});
     throwTen_ = addButton(c, {.name = QStringLiteral("Command2"), .text = QStringLiteral("10 lancers rapides"),
                               .rect = {9480, 1920, 1665, 525}, .font = {QStringLiteral("Arial"), 9, true},
-                              .face = kLightYellow, .throws = true});
+                              .face = kThrowButton, .throws = true});
     counter_ = addLabel(c, {.name = QStringLiteral("lblNbLancer"), .rect = {8880, 2520, 3135, 375},
-                            .background = kLightYellow, .font = sansSerif(12, true), .alignment = kCentred});
+                            .background = kThrowCounter, .font = sansSerif(12, true), .alignment = kCentred});
     // The focus trap for the locked window: no caption, no action, no tab
     // stop, in the window's colour. R.A.Z. stays on top of it, so the whole
     // R.A.Z. button answers the mouse.
     captureFocus_ = addButton(c, {.name = QStringLiteral("cmdCapteFocus"), .rect = {10200, 3120, 195, 195},
-                                  .face = kPaleYellow, .visible = false});
+                                  .face = kStudyBackground, .visible = false});
     captureFocus_->setFocusPolicy(Qt::ClickFocus);
     resetButton_ = addButton(c, {.name = QStringLiteral("cmdRAZ"), .text = QStringLiteral("R.A.Z."),
-                                 .rect = {9960, 3000, 945, 405}, .font = sansSerif(12, true), .face = kOrange});
+                                 .rect = {9960, 3000, 945, 405}, .font = sansSerif(12, true),
+                                 .face = kOneDieResetButton});
 
     tellAfterEachThrow({{.value = dieFace_, .group = QStringLiteral("Résultat")}, {.value = counter_}});
 

@@ -24,7 +24,7 @@ std::array<ShapeControl*, SixesChartView::kShapes> SixesChartView::addBars(Desig
     std::array<ShapeControl*, kShapes> shapes{};
     for (int i = 0; i < kShapes; ++i)
         shapes[static_cast<std::size_t>(i)] =
-            canvas.addShape(QStringLiteral("Shape1(%1)").arg(i), {}, kDarkGreen, kDarkGreen, false);
+            canvas.addShape(QStringLiteral("Shape1(%1)").arg(i), {}, kSixesBar, kSixesBar, false);
     return shapes;
 }
 
@@ -67,7 +67,7 @@ SixesChartView::SixesChartView(DesignCanvas& canvas)
 {
     for (int i = 0; i < 3; ++i)
         gaussLines_[static_cast<std::size_t>(i)] =
-            canvas.addLine(QStringLiteral("LineGauss(%1)").arg(i), {}, kOrange, 2, false);
+            canvas.addLine(QStringLiteral("LineGauss(%1)").arg(i), {}, kGaussSpreadLines, 2, false);
 }
 
 void SixesChartView::setUp(const SixesChart& chart)
@@ -115,7 +115,7 @@ void SixesChartView::showGauss(const GaussPlot& plot)
         gaussLines_[i]->setVisible(true);
     }
     for (const TwipPoint& point : plot.points)
-        canvas_.addPoint(toQt(point), kBlue);
+        canvas_.addPoint(toQt(point), kGaussCurve);
 }
 
 void SixesChartView::hideGauss()

@@ -21,24 +21,25 @@ QString fromUtf8(std::string_view text)
 } // namespace
 
 frmApropos::frmApropos(QWidget* parent)
-    : CentredDialog(QStringLiteral("frmApropos"), QStringLiteral("A propos du logiciel"), {10830, 8400}, kLightCyan,
-                    parent)
+    : CentredDialog(QStringLiteral("frmApropos"), QStringLiteral("A propos du logiciel"), {10830, 8400},
+                    kAboutBackground, parent)
 {
     DesignCanvas& c = canvas();
     const QString sans = QStringLiteral("MS Sans Serif");
     // Label1 keeps its width and takes the height of its text; Label2 takes
     // its text's size, its left edge staying in place.
     addLabel(c, {.name = QStringLiteral("Label1"), .text = QStringLiteral("Kubalia"), .rect = {4110, 150, 2160, 360},
-                 .background = kPaleYellow, .font = {sans, 12, true}, .wordWrap = true, .border = true, .autoSize = true});
+                 .background = kAboutText, .font = {sans, 12, true}, .wordWrap = true, .border = true,
+                 .autoSize = true});
     addLabel(c, {.name = QStringLiteral("Label2"), .text = QStringLiteral("version 1-8-1     octobre 2006"),
-                 .rect = {4155, 630, 2100, 195}, .background = kPaleYellow, .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                 .rect = {4155, 630, 2100, 195}, .background = kAboutText, .alignment = Qt::AlignHCenter | Qt::AlignTop,
                  .autoSize = true});
     QLabel* purpose = addLabel(c, {.name = QStringLiteral("Label5(0)"), .text = fromUtf8(kAboutLabel5Design),
-                                   .rect = {270, 990, 10275, 3525}, .background = kPaleYellow, .font = {sans, 12},
+                                   .rect = {270, 990, 10275, 3525}, .background = kAboutText, .font = {sans, 12},
                                    .wordWrap = true});
     QLabel* howTo = addLabel(c, {.name = QStringLiteral("Label5(1)"), .rect = {240, 4440, 10275, 585},
-                                 .background = kPaleYellow, .font = {sans, 9.75, false, true}});
-    QLineEdit* address = addTextBox(c, QStringLiteral("Text1"), QString(), {240, 4920, 10275, 375}, kPaleYellow,
+                                 .background = kAboutText, .font = {sans, 9.75, false, true}});
+    QLineEdit* address = addTextBox(c, QStringLiteral("Text1"), QString(), {240, 4920, 10275, 375}, kAboutText,
                                     {sans, 9.75}, true);
     addLabel(c, {.name = QStringLiteral("Label4"), .rect = {1440, 5880, 8310, 705}, .background = windowBackground(),
                  .font = {sans, 9.75}, .wordWrap = true});

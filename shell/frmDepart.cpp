@@ -21,11 +21,11 @@ struct StartButton {
 } // namespace
 
 frmDepart::frmDepart()
-    : Form(QStringLiteral("frmDepart"), QStringLiteral("Bienvenue dans \"Kubalia\""), {10920, 8190}, kPaleCyan)
+    : Form(QStringLiteral("frmDepart"), QStringLiteral("Bienvenue dans \"Kubalia\""), {10920, 8190}, kStartBackground)
 {
     DesignCanvas& c = canvas();
     addLabel(c, {.name = QStringLiteral("Label1"), .text = QStringLiteral("Kubalia"), .rect = {0, 120, 10455, 855},
-                 .background = kPaleCyan, .foreground = QColor(0x00, 0x00, 0x80),
+                 .background = kStartBackground, .foreground = kStartTitle,
                  .font = {QStringLiteral("Times New Roman"), 36, true},
                  .alignment = Qt::AlignHCenter | Qt::AlignTop});
 
@@ -47,7 +47,7 @@ frmDepart::frmDepart()
         made.insert(button->objectName(), button);
     }
     QLabel* picture = addPicture(c, QStringLiteral("Picture1(0)"), QStringLiteral(":/resources/start-picture.png"),
-                                 {3000, 2760, 4800, 3600}, kPaleCyan);
+                                 {3000, 2760, 4800, 3600}, kStartBackground);
     picture->setFocusPolicy(Qt::TabFocus);
     picture->setAccessibleName(QStringLiteral("Un lancer de dés"));
 

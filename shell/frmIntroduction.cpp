@@ -2,6 +2,7 @@
 #include "frmIntroduction.h"
 
 #include "controls.h"
+#include "design_style.h"
 #include "dialog_texts.h"
 #include "display_settings_launcher.h"
 #include "navigator.h"
@@ -17,17 +18,17 @@ namespace kubalia {
 
 frmIntroduction::frmIntroduction(QWidget* parent, DisplaySettingsOpener openDisplaySettings)
     : DialogForm(QStringLiteral("frmIntroduction"), QStringLiteral("Informations de départ"), {10185, 7185},
-                 QColor(0xC0, 0xFF, 0xC0), parent)
+                 kIntroductionBackground, parent)
     , openDisplaySettings_(openDisplaySettings ? std::move(openDisplaySettings) : [] { return launchDisplaySettings(); })
 {
     DesignCanvas& c = canvas();
     QLabel* label1 = addLabel(c, {.name = QStringLiteral("Label1"),
                                   .text = QString::fromUtf8(kIntroductionLabel1Design.data(),
                                                             qsizetype(kIntroductionLabel1Design.size())),
-                                  .rect = {990, 360, 8295, 3255}, .background = QColor(0xC0, 0xFF, 0xC0),
+                                  .rect = {990, 360, 8295, 3255}, .background = kIntroductionBackground,
                                   .font = {QStringLiteral("MS Sans Serif"), 13.5}, .wordWrap = true});
     QLabel* label2 = addLabel(c, {.name = QStringLiteral("Label2"), .rect = {900, 4050, 7575, 1635},
-                                  .background = QColor(0x80, 0xFF, 0x80), .wordWrap = true});
+                                  .background = kIntroductionNote, .wordWrap = true});
 
     picture_ = addPicture(c, QStringLiteral("Picture1"), QStringLiteral(":/resources/display-settings.png"),
                           {8730, 4500, 645, 645}, buttonFace());

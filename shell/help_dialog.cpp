@@ -18,11 +18,11 @@ HelpParagraph contextMenuParagraph(const QString& more, QRectF rect)
 }
 
 HelpDialog::HelpDialog(const HelpDesign& design, QWidget* parent)
-    : CentredDialog(QString::fromLatin1(design.name), design.caption, design.client, kGrey, parent)
+    : CentredDialog(QString::fromLatin1(design.name), design.caption, design.client, kHelpBackground, parent)
 {
     DesignCanvas& c = canvas();
     for (const HelpParagraph& p : design.paragraphs)
-        addLabel(c, {.name = QString::fromLatin1(p.name), .text = p.text, .rect = p.rect, .background = kGrey,
+        addLabel(c, {.name = QString::fromLatin1(p.name), .text = p.text, .rect = p.rect, .background = kHelpBackground,
                      .font = {QStringLiteral("Arial"), 12}, .wordWrap = true});
     QPushButton* ok = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("OK"),
                                     .rect = {3840, design.okTop, 1695, 495}});

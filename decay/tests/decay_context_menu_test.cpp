@@ -160,7 +160,7 @@ private slots:
         const LineControl* stroke = chartOf(*window_).markers().member(2); // throw 1, vertical
         QVERIFY(stroke->isVisible());
         const QPointF centre = canvas.mapper().map(stroke->line().center()) * canvas.devicePixelRatio();
-        QCOMPARE(image.pixelColor(centre.toPoint()), kDarkGrey);
+        QCOMPARE(image.pixelColor(centre.toPoint()), kDecaySeries);
     }
 
     // "Courbe théorique" draws the average decay from throw 0 with its

@@ -86,7 +86,7 @@ void checkDecayBoard(const DecayBoardWindow& window, Checker& c)
     for (int i = 0; i < std::min(board.cellCount(), dice); ++i) {
         const int face = cells[static_cast<std::size_t>(i)];
         const QString text = face == 0 ? QString() : QString::number(face);
-        if (board.cellText(i) != text || (board.cellColor(i) == kMagenta) != (face == 6)) {
+        if (board.cellText(i) != text || (board.cellColor(i) == kRemovedDie) != (face == 6)) {
             c.require(false, "board-shows-dice",
                       QStringLiteral("cell %1 shows \"%2\" for a die holding %3").arg(i).arg(board.cellText(i)).arg(face));
             break;
@@ -208,7 +208,7 @@ void checkHundredDice(const frmalea100des& window, Checker& c)
     for (int i = 0; i < board.cellCount(); ++i) {
         const int face = dice.face(i + 1);
         if (board.cellText(i) != (face == 0 ? QString() : QString::number(face)) ||
-            (board.cellColor(i) == kMagenta) != (face == 6)) {
+            (board.cellColor(i) == kDieSixBackground) != (face == 6)) {
             c.require(false, "board-shows-dice",
                       QStringLiteral("cell %1 shows \"%2\" for a die showing %3").arg(i).arg(board.cellText(i)).arg(face));
             break;

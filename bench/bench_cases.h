@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The dice cases, registered at start-up: one per instruction set the
+// The dice cases, registered at start-up: one per path the
 // processor has, beside the naive reference (naive_dice.h).
 #pragma once
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison window's throws (a million six-face and a million ten-face
-// dice, re-seeded from the clock at every throw), ours on every instruction
-// set against the plain way (naive_dice.h).
+// dice, re-seeded from the clock at every throw), ours on every path the
+// processor has against the naive way (naive_dice.h).
 #include "bench_cases.h"
 #include "comparison_game.h"
 #include "naive_dice.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The million-dice throw, ours on every instruction set the processor has
-// against the plain way (naive_dice.h), on the first throw (every die in
+// The million-dice throw, ours on every path the processor has
+// against the naive way (naive_dice.h), on the first throw (every die in
 // play) and on a whole game (until no die is left or 100 throws).
 #include "bench_cases.h"
 #include "dice_population.h"

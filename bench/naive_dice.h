@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The plain way to throw dice, the benchmark's reference: a Mersenne Twister
+// The naive way to throw dice, the benchmark's reference: a Mersenne Twister
 // and one std::uniform_real_distribution<double> draw per die still in play,
 // face floor(k u) + 1, removed dice skipped.
 #pragma once

@@ -7,7 +7,7 @@ if(NOT EMSCRIPTEN)
 endif()
 
 # WebAssembly's 128-bit SIMD, which Highway's dice kernels target (and the
-# compiler vectorises the plain loops for where Highway is absent); every
+# compiler vectorises the scalar loops for where Highway is absent); every
 # current browser runs it: Chrome and Edge 91, Firefox 89, Safari 16.4.
 option(KUBALIA_WASM_SIMD128 "Compile for WebAssembly SIMD128" ON)
 if(KUBALIA_WASM_SIMD128)

@@ -10,7 +10,7 @@
 namespace kubalia {
 namespace {
 
-using kernels::kBlock;
+using kernels::kBlockDice;
 using kernels::kSlack;
 // Once no more than 1/kListShare of the dice are in play, a throw walks the
 // list of dice in play instead of every cell.
@@ -21,8 +21,8 @@ constexpr int kListShare = 8;
 DicePopulation::DicePopulation(int count, int faces)
     : cells_(static_cast<std::size_t>(count), 0)
     , faces_(faces)
-    , bits_(static_cast<std::size_t>(kBlock), 0)
-    , thrown_(static_cast<std::size_t>(kBlock + kSlack), 0)
+    , bits_(static_cast<std::size_t>(kBlockDice), 0)
+    , thrown_(static_cast<std::size_t>(kBlockDice + kSlack), 0)
 {
 }
 
@@ -38,7 +38,7 @@ int DicePopulation::throwAll(Random& rng, SimdPath path)
 {
     if (inPlay() == 0)
         return 0;
-    const kernels::Table& k = kernels::tableFor(simdPathSupported(path) ? path : supportedSimdPaths().front());
+    const kernels::Table& k = kernels::tableFor(simdPathSupported(path) ? path : kScalarPath);
     if (!listed_ && inPlay() <= count() / kListShare)
         listDiceInPlay(k);
     const int removedNow = listed_ ? throwByList(rng, k) : throwByScan(rng, k);
@@ -59,8 +59,8 @@ int DicePopulation::throwByScan(Random& rng, const kernels::Table& k)
     // faces drawn are the cells.
     const bool allInPlay = removed_ == 0;
     int removedNow = 0;
-    for (int start = 0; start < count(); start += kBlock) {
-        const int len = std::min(kBlock, count() - start);
+    for (int start = 0; start < count(); start += kBlockDice) {
+        const int len = std::min(kBlockDice, count() - start);
         std::int16_t* block = cells_.data() + start;
         if (allInPlay) {
             removedNow += drawFaces(rng, k, len, block);
@@ -90,8 +90,8 @@ int DicePopulation::throwByList(Random& rng, const kernels::Table& k)
     std::int32_t* list = inPlayList_.data();
     const int listed = inPlay();
     int removedNow = 0, kept = 0;
-    for (int start = 0; start < listed; start += kBlock) {
-        const int len = std::min(kBlock, listed - start);
+    for (int start = 0; start < listed; start += kBlockDice) {
+        const int len = std::min(kBlockDice, listed - start);
         removedNow += drawFaces(rng, k, len, thrown_.data());
         kept += k.throwListed(cells_.data(), list + start, len, thrown_.data(), faces_, list + kept);
     }

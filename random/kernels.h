@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The generator's and the throw's inner loops, one table per instruction
-// set, private to random/. Every table computes the same bits and cells.
+// The generator's and the throw's inner loops, one table per path, private
+// to random/. Every table computes the same bits and cells.
 #pragma once
 
 #include "simd_path.h"
@@ -10,8 +10,8 @@
 
 namespace kubalia::kernels {
 
-// Dice thrown per block: the block's uniforms (16 KiB) stay in the first-level cache.
-inline constexpr int kBlock = 4096;
+// Dice a throw handles per block: the block's uniforms (16 KiB) stay in the first-level cache.
+inline constexpr int kBlockDice = 4096;
 // Vector code reads up to this many faces past the last one it uses, and
 // writes up to this many list entries past the last one it keeps.
 inline constexpr int kSlack = 32;
@@ -22,6 +22,9 @@ inline constexpr int kSlack = 32;
 inline constexpr int kLanes = 8;
 
 struct Table {
+    // The Highway target these loops were compiled for, as SimdPath holds
+    // it; 0 for the scalar loops (kernels_scalar.h).
+    std::int64_t target;
     // `steps` steps of every lane (xoshiro256++), out[16 k ...] the results of step k.
     void (*stepLanes)(std::uint64_t* s, std::uint32_t* out, int steps);
     // How many of cells[0, n) are in play (sizes a block's draw).
@@ -38,11 +41,12 @@ struct Table {
                        std::int32_t* out);
 };
 
-// The paths this build and processor can run, fastest last; the first is the scalar one.
+// The paths this build and processor can run, fastest last; the first is
+// kScalarPath, the scalar loops.
 std::span<const SimdPath> availablePaths();
-// The table of an available path.
+// The table of an available path (of any other: the scalar loops').
 const Table& tableFor(SimdPath path);
-// The instruction set's short name ("scalar", "sse4", "avx2", "avx512", "neon" ...).
+// The path's short name ("scalar", "sse4", "avx2", "avx512", "neon" ...).
 const char* nameOf(SimdPath path);
 
 } // namespace kubalia::kernels

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The loops written once with Google Highway, compiled for every instruction
 // set it targets here (SSSE3, SSE4, AVX2, AVX-512 on x86-64; NEON and SVE on
-// ARM64; SIMD128 on WebAssembly), with the plain loops as the scalar one.
+// ARM64; SIMD128 on WebAssembly), beside the scalar loops (kernels_scalar.h).
 // This file includes itself once per instruction set (HWY_TARGET_INCLUDE).
 
 // AVX-512 with VBMI2 (Ice Lake, Zen 4 and later) expands a vector into the
@@ -63,9 +63,11 @@ HWY_BEFORE_NAMESPACE();
 namespace kubalia::kernels::HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
 
-#if HWY_TARGET == HWY_SCALAR
+#if HWY_TARGET == HWY_SCALAR || HWY_TARGET == HWY_EMU128
 
-// One lane wide: the plain loops are this path.
+// Highway's one-lane target and its emulated 128-bit vectors (its fallback,
+// built by Clang and GCC 12.3 or later) run the scalar loops: the benchmark
+// finds the emulation slower, 1.8 ns per die against 0.9 on a first throw.
 const Table* GetTable()
 {
     return &scalar::kTable;
@@ -270,7 +272,7 @@ int ThrowListed(std::int16_t* cells, const std::int32_t* in, int len, const std:
 
 const Table* GetTable()
 {
-    static constexpr Table table{StepLanes, CountInPlay, FacesOf, SpreadFaces, ListInPlay, ThrowListed};
+    static constexpr Table table{HWY_TARGET, StepLanes, CountInPlay, FacesOf, SpreadFaces, ListInPlay, ThrowListed};
     return &table;
 }
 
@@ -290,31 +292,43 @@ HWY_EXPORT(GetTable);
 
 namespace {
 
+// The table Highway compiled for one target, taken from the export table at
+// the index its own dispatch would use were this target the processor's best.
+const Table* tableOfTarget(std::int64_t target)
+{
+#if (HWY_TARGETS & (HWY_TARGETS - 1)) == 0
+    // One target compiled (the browser's SIMD128), the only one listed: its
+    // export table is that target's function alone.
+    (void)target;
+    return HWY_STATIC_DISPATCH(GetTable)();
+#else
+    hwy::ChosenTarget only;
+    only.Update(target);
+    return HWY_DISPATCH_TABLE(GetTable)[only.GetIndex()]();
+#endif
+}
+
 struct Paths {
     std::vector<SimdPath> paths;
     std::vector<const Table*> tables;
 };
 
-// Each instruction set's table, taken through Highway's own dispatch with
-// the processor's targets narrowed to that one, then widened back.
+// The scalar loops, then each vector target this processor has, slowest first.
 const Paths& paths()
 {
     static const Paths found = [] {
         Paths p;
-        // Where the processor's baseline is a vector set (NEON on ARM64),
-        // Highway lists no scalar target: the plain loops stand for it.
-        const std::int64_t scalarTargets = HWY_SCALAR | HWY_EMU128;
-        if ((hwy::SupportedTargets() & HWY_TARGETS & scalarTargets) == 0) {
-            p.paths.push_back(static_cast<SimdPath>(HWY_SCALAR));
-            p.tables.push_back(&scalar::kTable);
-        }
+        p.paths.push_back(kScalarPath);
+        p.tables.push_back(&scalar::kTable);
         const std::vector<std::int64_t> targets = hwy::SupportedAndGeneratedTargets(); // fastest first
         for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
-            hwy::SetSupportedTargetsForTest(*target);
+            const Table* table = tableOfTarget(*target);
+            // Highway's one-lane and emulated targets hand back the scalar loops, listed already.
+            if (table == &scalar::kTable)
+                continue;
             p.paths.push_back(static_cast<SimdPath>(*target));
-            p.tables.push_back(HWY_DYNAMIC_DISPATCH(GetTable)());
+            p.tables.push_back(table);
         }
-        hwy::SetSupportedTargetsForTest(0);
         return p;
     }();
     return found;
@@ -338,9 +352,9 @@ const Table& tableFor(SimdPath path)
 
 const char* nameOf(SimdPath path)
 {
-    const auto target = static_cast<std::int64_t>(path);
-    if (target == HWY_SCALAR || target == HWY_EMU128)
+    if (path == kScalarPath)
         return "scalar";
+    const auto target = static_cast<std::int64_t>(path);
     if (target == HWY_AVX3)
         return "avx512";
     if (target == HWY_AVX3_DL)

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The loops in plain C++, one die or one lane at a time: the scalar path, the
-// vector paths' tails, and the whole program where no vector library is had.
+// The scalar loops, in standard C++, one die or one lane at a time: the path
+// "scalar" on every processor, the vector paths' tails, and the only path of
+// a build without Highway.
 #pragma once
 
 #include "kernels.h"
+#include "random.h"
 
 #include <bit>
 #include <cstdint>
@@ -11,11 +13,6 @@
 #include <utility>
 
 namespace kubalia::kernels::scalar {
-
-inline int faceOf(std::uint32_t bits, int faces)
-{
-    return static_cast<int>((static_cast<std::uint64_t>(bits) * static_cast<std::uint32_t>(faces)) >> 32) + 1;
-}
 
 // The eight lanes are written out one by one (the fold over Lane...), so the
 // state stays in registers and GCC and Clang pack neighbouring lanes into
@@ -92,14 +89,14 @@ inline int facesOf(const std::uint32_t* bits, int n, int faces, std::int16_t* ou
     for (; i + kRun <= n; i += kRun) {
         int removedInRun = 0;
         for (int j = 0; j < kRun; ++j) {
-            const int face = faceOf(bits[i + j], faces);
+            const int face = Random::faceOf(bits[i + j], faces);
             out[i + j] = static_cast<std::int16_t>(face);
             removedInRun += face == faces;
         }
         removedNow += removedInRun;
     }
     for (; i < n; ++i) {
-        const int face = faceOf(bits[i], faces);
+        const int face = Random::faceOf(bits[i], faces);
         out[i] = static_cast<std::int16_t>(face);
         removedNow += face == faces;
     }
@@ -140,6 +137,7 @@ inline int throwListed(std::int16_t* cells, const std::int32_t* in, int len, con
     return kept;
 }
 
-inline constexpr Table kTable{stepLanes, countInPlay, facesOf, spreadFaces, listInPlay, throwListed};
+inline constexpr Table kTable{static_cast<std::int64_t>(kScalarPath), stepLanes, countInPlay, facesOf, spreadFaces,
+                              listInPlay, throwListed};
 
 } // namespace kubalia::kernels::scalar

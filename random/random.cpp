@@ -10,7 +10,7 @@ namespace kubalia {
 namespace {
 
 constexpr int L = Random::kLanes;
-static_assert(L == kernels::kLanes && Random::kBlock == 2 * kernels::kLanes);
+static_assert(L == kernels::kLanes && Random::kDrawsPerStep == 2 * kernels::kLanes);
 
 std::uint64_t splitmix64(std::uint64_t& x)
 {
@@ -45,7 +45,7 @@ Random::Random(std::uint64_t seedValue)
 
 void Random::setPath(SimdPath path)
 {
-    path_ = simdPathSupported(path) ? path : supportedSimdPaths().front();
+    path_ = simdPathSupported(path) ? path : kScalarPath;
     kernels_ = &kernels::tableFor(path_);
 }
 
@@ -55,7 +55,7 @@ void Random::seed(std::uint64_t seedValue)
     for (auto& word : state_)
         word = splitmix64(x);
     repairZeroLanes(state_.data());
-    position_ = kBlock;
+    position_ = kDrawsPerStep;
     // A seed gives one state: no re-seed made before it may count after it.
     reseeds_ = 0;
 }
@@ -67,7 +67,7 @@ void Random::reseedFromClock()
     for (auto& word : state_)
         word ^= splitmix64(x);
     repairZeroLanes(state_.data());
-    position_ = kBlock;
+    position_ = kDrawsPerStep;
 }
 
 void Random::setClock(Clock clock)
@@ -83,7 +83,7 @@ void Random::refill()
 
 std::uint32_t Random::nextBits()
 {
-    if (position_ == kBlock)
+    if (position_ == kDrawsPerStep)
         refill();
     return buffer_[position_++];
 }
@@ -91,12 +91,12 @@ std::uint32_t Random::nextBits()
 void Random::fillBits(std::span<std::uint32_t> out)
 {
     std::size_t done = 0;
-    while (done < out.size() && position_ < kBlock)
+    while (done < out.size() && position_ < kDrawsPerStep)
         out[done++] = buffer_[position_++];
-    const std::size_t wholeSteps = (out.size() - done) / kBlock;
+    const std::size_t wholeSteps = (out.size() - done) / kDrawsPerStep;
     if (wholeSteps > 0) {
         kernels_->stepLanes(state_.data(), out.data() + done, static_cast<int>(wholeSteps));
-        done += wholeSteps * kBlock;
+        done += wholeSteps * kDrawsPerStep;
     }
     while (done < out.size())
         out[done++] = nextBits();

@@ -24,11 +24,12 @@ class Random {
 public:
     using Clock = std::function<std::uint64_t()>;
     static constexpr int kLanes = 8;
-    static constexpr int kBlock = 2 * kLanes;
+    // Uniforms one step of every lane yields, as many as the generator buffers.
+    static constexpr int kDrawsPerStep = 2 * kLanes;
 
     explicit Random(std::uint64_t seed = 0x4b7562616c6961ULL);
 
-    // The instruction set the lane steps run on (an unsupported one: the scalar code).
+    // The path the lane steps run on (an unsupported one: the scalar loops).
     void setPath(SimdPath path);
     SimdPath path() const { return path_; }
 
@@ -44,6 +45,7 @@ public:
     std::uint32_t nextBits();
     // A face of a k-face die: floor(k * u) + 1, computed exactly in integers.
     int nextFace(int faces) { return faceOf(nextBits(), faces); }
+    // The face rule itself, which every path's throw applies (kernels_scalar.h).
     static int faceOf(std::uint32_t bits, int faces)
     {
         return static_cast<int>((static_cast<std::uint64_t>(bits) * static_cast<std::uint32_t>(faces)) >> 32) + 1;
@@ -55,8 +57,8 @@ private:
     void refill();
 
     alignas(64) std::array<std::uint64_t, 4 * kLanes> state_{};
-    alignas(64) std::array<std::uint32_t, kBlock> buffer_{};
-    int position_ = kBlock;
+    alignas(64) std::array<std::uint32_t, kDrawsPerStep> buffer_{};
+    int position_ = kDrawsPerStep;
     std::uint64_t reseeds_ = 0;
     Clock clock_;
     SimdPath path_{};

@@ -9,14 +9,18 @@
 
 namespace kubalia {
 
-// An instruction set the generator's steps and the dice throws can run on
-// (a Google Highway target; the one scalar path in a build without it).
-// Every path gives the same bits and the same faces for the same generator
-// state; only the speed differs.
+// A set of loops the generator's steps and the dice throws can run on: the
+// scalar loops, or those Google Highway compiled for one instruction set (the
+// value is then its Highway target). Every path gives the same bits and the
+// same faces for the same generator state; only the speed differs.
 enum class SimdPath : std::int64_t {};
 
+// The scalar loops, one die at a time in standard C++: in every build, on
+// every processor, and the only path of a build without Highway.
+inline constexpr SimdPath kScalarPath{};
+
 // The paths this build can run on this processor, fastest last; the first is
-// the scalar one.
+// kScalarPath.
 std::span<const SimdPath> supportedSimdPaths();
 bool simdPathSupported(SimdPath path);
 // The path the program uses, found once: the fastest, unless the environment

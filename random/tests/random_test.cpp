@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "random.h"
 
+#include "kernels.h"
+#include "kernels_scalar.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -66,7 +70,7 @@ TEST(Random, LaneZeroIsTextbookXoshiro)
         const std::uint64_t low = rng.nextBits();
         const std::uint64_t high = rng.nextBits();
         ASSERT_EQ((high << 32) | low, expected) << "step " << step;
-        for (int skipped = 2; skipped < Random::kBlock; ++skipped)
+        for (int skipped = 2; skipped < Random::kDrawsPerStep; ++skipped)
             rng.nextBits();
     }
 }
@@ -221,5 +225,42 @@ TEST(SimdPathOverride, NamedPathIsTakenAndOthersKeepTheFastest)
         std::string complaint;
         EXPECT_EQ(kubalia::simdPathRequested(kubalia::simdPathName(path), complaint), path)
             << kubalia::simdPathName(path);
+    }
+}
+
+// A path runs the loops its name says: "scalar" the scalar loops of
+// kernels_scalar.h on every processor (not Highway's emulated vectors, its
+// fallback on x86-64), every other path the loops Highway compiled for its
+// own instruction set, and no two paths the same loops.
+TEST(SimdPathTables, EachPathRunsTheLoopsItsNameSays)
+{
+    std::string complaint;
+    const SimdPath scalar = kubalia::simdPathRequested("scalar", complaint);
+    EXPECT_EQ(scalar, kubalia::kScalarPath);
+    EXPECT_EQ(&kubalia::kernels::tableFor(scalar), &kubalia::kernels::scalar::kTable);
+    std::set<const kubalia::kernels::Table*> seen;
+    for (SimdPath path : kubalia::supportedSimdPaths()) {
+        const kubalia::kernels::Table& table = kubalia::kernels::tableFor(path);
+        EXPECT_EQ(table.target, static_cast<std::int64_t>(path)) << kubalia::simdPathName(path);
+        EXPECT_TRUE(seen.insert(&table).second) << kubalia::simdPathName(path) << " runs another path's loops";
+    }
+}
+
+// The path the program takes is the one KUBALIA_SIMD names, read once. CTest
+// runs this test as it is (the fastest path) and again with
+// KUBALIA_SIMD=scalar (random_test_scalar_path), where the generator must run
+// the scalar loops whatever vectors the processor has.
+TEST(SimdPathFromEnvironment, ProgramRunsThePathNamed)
+{
+    const char* named = std::getenv("KUBALIA_SIMD");
+    const Random rng;
+    EXPECT_EQ(rng.path(), kubalia::fastestSimdPath());
+    if (named == nullptr) {
+        EXPECT_EQ(rng.path(), kubalia::supportedSimdPaths().back());
+        return;
+    }
+    EXPECT_STREQ(kubalia::simdPathName(rng.path()), named);
+    if (std::string(named) == "scalar") {
+        EXPECT_EQ(&kubalia::kernels::tableFor(rng.path()), &kubalia::kernels::scalar::kTable);
     }
 }

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A build without Google Highway: the plain loops are the one path.
+// A build without Google Highway: the scalar loops are the one path.
 #include "kernels.h"
 #include "kernels_scalar.h"
 
 namespace kubalia::kernels {
 namespace {
 
-constexpr SimdPath kScalar{};
-constexpr SimdPath kOnly[] = {kScalar};
+constexpr SimdPath kOnly[] = {kScalarPath};
 
 } // namespace
 
@@ -23,7 +22,7 @@ const Table& tableFor(SimdPath)
 
 const char* nameOf(SimdPath path)
 {
-    return path == kScalar ? "scalar" : "?";
+    return path == kScalarPath ? "scalar" : "?";
 }
 
 } // namespace kubalia::kernels

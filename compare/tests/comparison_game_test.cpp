@@ -19,7 +19,7 @@ int holding(const DicePopulation& dice, int face)
     return static_cast<int>(std::count(cells.begin(), cells.end(), face));
 }
 
-// The throw done the plain way, one scalar draw per die still in play.
+// The throw done the naive way, one scalar draw per die still in play.
 struct ReferenceThrow {
     std::vector<std::int16_t> six, ten;
     int nb6 = 0, nb10 = 0;

@@ -303,10 +303,7 @@ QPushButton* Form::remoteButton() const
 void Form::startAfresh()
 {
     lastThrow_ = nullptr;
-    // Nothing thrown yet: no news to read with the focus.
-    for (QPushButton* button : throwButtons_)
-        button->setAccessibleDescription(QString());
-    canvas_->setAccessibleDescription(QString());
+    describe(QString()); // nothing thrown yet: no news to read with the focus
     focusRemoteButton();
     emit countersChanged();
 }
@@ -332,14 +329,19 @@ void Form::tellCounters()
 {
     // The news first, so that a focus that settles on the window below is
     // announced with it.
-    const QString news = counterNews();
+    describe(counterNews());
+    // Where Qt would have moved the focus during the throw, it moves now.
+    QWidget* focus = focusWidget();
+    if (focus && (!focus->isEnabled() || focus->isHidden()))
+        focusNextPrevChild(true);
+    emit countersChanged();
+}
+
+void Form::describe(const QString& news)
+{
     for (QPushButton* button : throwButtons_)
         button->setAccessibleDescription(news);
     canvas_->setAccessibleDescription(news);
-    QWidget* focus = focusWidget();
-    if (focus && isThrowButton(focus) && (!focus->isEnabled() || focus->isHidden()))
-        canvas_->setFocus(Qt::OtherFocusReason);
-    emit countersChanged();
 }
 
 void Form::tellAfterEachThrow(std::vector<Told> counters)

@@ -115,6 +115,8 @@ private:
     void leaveFullScreen();
     void pressRemoteButton();
     bool isThrowButton(const QWidget* widget) const;
+    // The news read with whichever has the focus: a throw button or the client area.
+    void describe(const QString& news);
 
     DesignCanvas* canvas_;
     ContextMenu* contextMenu_ = nullptr;

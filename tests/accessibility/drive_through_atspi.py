@@ -366,6 +366,14 @@ class Window:
         return [title.name for title in (children(bar) if bar is not None else [])
                 if title.childCount and title.getChildAtIndex(0).getState().contains(self.pyatspi.STATE_SHOWING)]
 
+    def quit(self, hands, app):
+        """Fichier, then Quitter, with the mouse; returns the start window it leads back to."""
+        title_item, menu = self.menu("Fichier")
+        hands.click(title_item)
+        wait_for("the menu 'Fichier' open", lambda: self.open_menus() == ["Fichier"])
+        hands.click(find(menu, "menu item", "Quitter"))
+        return wait_for("the start window again", lambda: find(app(), "frame", START_CAPTION))
+
     def button(self, name):
         found = find(self.canvas, "push button", name)
         if found is None:
@@ -732,13 +740,7 @@ def screen_reader(pyatspi, app, hands):
               f"the window, which tells {window.canvas.description!r}")
     finally:
         ears.stop()
-    hands.key("ctrl+s")  # leaves the finished game for the next study, then back to the start window
-    window = Window(pyatspi, app, next(study for study in STUDIES if study.caption == "Lancer des dés : avec 1000 dés"))
-    title_item, menu = window.menu("Fichier")
-    hands.click(title_item)
-    wait_for("the menu 'Fichier' open", lambda: window.open_menus() == ["Fichier"])
-    hands.click(find(menu, "menu item", "Quitter"))
-    wait_for("the start window again", lambda: find(app(), "frame", START_CAPTION))
+    window.quit(hands, app)
 
 
 def lesson_full_screen(pyatspi, app, hands):
@@ -786,11 +788,7 @@ def lesson_full_screen(pyatspi, app, hands):
     print(f"full screen from F5 carried through Suite: {' -> '.join(walked)}; PageDown threw in each")
 
     # The last study has no "Suite": on through the start window.
-    title_item, menu = window.menu("Fichier")
-    hands.click(title_item)
-    wait_for("the menu 'Fichier' open", lambda: window.open_menus() == ["Fichier"])
-    hands.click(find(menu, "menu item", "Quitter"))
-    start = wait_for("the start window again", lambda: find(app(), "frame", START_CAPTION))
+    start = window.quit(hands, app)
     wait_for("the start window active", lambda: hands.active_window()[0] == START_CAPTION)
     time.sleep(0.5)  # a late switch to full screen would show by now
     if hands.active_window()[1] != start_size:
@@ -828,11 +826,7 @@ def lesson_full_screen(pyatspi, app, hands):
     print(f"Escape left full screen for the lesson: {sixes.caption!r} back to {maximised}, "
           f"and Suite opened {caption!r} maximised")
 
-    title_item, menu = window.menu("Fichier")
-    hands.click(title_item)
-    wait_for("the menu 'Fichier' open", lambda: window.open_menus() == ["Fichier"])
-    hands.click(find(menu, "menu item", "Quitter"))
-    wait_for("the start window again", lambda: find(app(), "frame", START_CAPTION))
+    window.quit(hands, app)
 
 def top_level(app, name):
     """A window of the program by its title, whatever its role (frame or dialog)."""

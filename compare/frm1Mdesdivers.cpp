@@ -4,7 +4,9 @@
 #include "comparison_chart.h"
 #include "controls.h"
 #include "design_style.h"
-#include "menu_spec.h"
+#include "module1.h"
+#include "random.h"
+#include "studies.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -32,17 +34,6 @@ DecayChartDesign chartDesign()
     };
 }
 
-std::vector<MenuSpec> menus()
-{
-    return studyMenus({
-        .next = {}, // the last study: no "&Suite"
-        .numberOfDice = {{QStringLiteral("mnuNbrde200"), QStringLiteral("Passer à &200 dés"), WindowId::frm200des},
-                         {QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"), WindowId::frm1000des},
-                         {QStringLiteral("mnuNbrde1M"), QStringLiteral("Passer à 1 &million de dés"), WindowId::frm1Mdes}},
-        .help = DialogId::frmAideDiversDes,
-    });
-}
-
 // One column of counters: title, caption, removed count, caption, dice in play.
 struct CounterColumn {
     QColor colour;
@@ -52,8 +43,14 @@ struct CounterColumn {
 
 } // namespace
 
+template<>
+Form* openStudy<WindowId::frm1Mdesdivers>()
+{
+    return new frm1Mdesdivers(module1(), sharedRandom());
+}
+
 frm1Mdesdivers::frm1Mdesdivers(Module1& shared, Random& rng)
-    : DecayWindow(QStringLiteral("frm1Mdesdivers"), QStringLiteral("Lancer des dés : avec 1 million de dés"),
+    : DecayWindow(QStringLiteral("frm1Mdesdivers"), captionOf(WindowId::frm1Mdesdivers),
                   {11880, 8310}, chartDesign())
     , shared_(shared)
     , game_(shared, rng)
@@ -112,7 +109,7 @@ frm1Mdesdivers::frm1Mdesdivers(Module1& shared, Random& rng)
     // Both half-lives in a small legend under the chart's top, where the
     // curves have not come down yet: beside the curves, one label met the
     // other curve and the ten-face markers of throws 6 and 7.
-    finishLoad([this] { reset(); }, menus(),
+    finishLoad([this] { reset(); }, studyMenus(WindowId::frm1Mdesdivers),
                [this] { return comparisonTable(game_.sixFaceHistory(), game_.tenFaceHistory()); },
                {{.faces = 6, .total = game_.dice(), .colour = kSixFaceSeries, .labelAt = QPointF(2700, 960)},
                 {.faces = 10, .total = game_.dice(), .colour = kTenFaceSeries, .labelAt = QPointF(2700, 1260)}});

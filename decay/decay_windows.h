@@ -5,7 +5,8 @@ namespace kubalia {
 
 class Navigator;
 
-// Makes the decay windows and their dialogs reachable by name.
-void registerDecayWindows(Navigator& navigator);
+// Makes the decay windows' own dialog ("R.A.Z ?") reachable by name; the
+// windows themselves are rows of the table of studies.
+void registerDecayDialogs(Navigator& navigator);
 
 } // namespace kubalia

@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frm1000des.h"
 
-#include "menu_spec.h"
+#include "module1.h"
+#include "random.h"
+#include "studies.h"
 
 namespace kubalia {
+
+template<>
+Form* openStudy<WindowId::frm1000des>()
+{
+    return new frm1000des(module1(), sharedRandom());
+}
 
 frm1000des::frm1000des(Module1& shared, Random& rng)
     : DecayBoardWindow(design(), shared, rng)
@@ -14,7 +22,7 @@ DecayBoardDesign frm1000des::design()
 {
     DecayBoardDesign d;
     d.name = QStringLiteral("frm1000des");
-    d.caption = QStringLiteral("Lancer des dés : avec 1000 dés");
+    d.caption = captionOf(WindowId::frm1000des);
     // Designed 10545 twips wide, but the board reaches 11879: the window scales
     // this area to fit, so it has to hold every control.
     d.client = {11999, 8535};
@@ -50,12 +58,7 @@ DecayBoardDesign frm1000des::design()
         .fullLabelOffset = 960,
         .halfLabelOffset = 960,
     };
-    d.menus = studyMenus({
-        .next = WindowId::frm1Mdes,
-        .numberOfDice = {{QStringLiteral("mnuNbrde200"), QStringLiteral("Passer à &200 dés"), WindowId::frm200des},
-                         {QStringLiteral("mnuNbrde1M"), QStringLiteral("Passer à &1 million de dés"), WindowId::frm1Mdes}},
-        .help = DialogId::frmAide,
-    });
+    d.menus = studyMenus(WindowId::frm1000des);
     return d;
 }
 

@@ -3,8 +3,10 @@
 
 #include "controls.h"
 #include "design_style.h"
-#include "menu_spec.h"
+#include "module1.h"
 #include "navigator.h"
+#include "random.h"
+#include "studies.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -29,6 +31,12 @@ QLabel* addCounter(DesignCanvas& canvas, const char* name, const QString& text, 
 
 } // namespace
 
+template<>
+Form* openStudy<WindowId::frm1Mdes>()
+{
+    return new frm1Mdes(module1(), sharedRandom());
+}
+
 DecayChartDesign frm1Mdes::chartDesign()
 {
     return {
@@ -52,7 +60,7 @@ DecayChartDesign frm1Mdes::chartDesign()
 // Designed 8880 twips wide, but "Nombre de 6 lors du dernier lancer" reaches
 // 11535: the window scales this area to fit, so it has to hold every control.
 frm1Mdes::frm1Mdes(Module1& shared, Random& rng)
-    : DecayWindow(QStringLiteral("frm1Mdes"), QStringLiteral("Lancer des dés : avec 1 million de dés"), {11655, 7575},
+    : DecayWindow(QStringLiteral("frm1Mdes"), captionOf(WindowId::frm1Mdes), {11655, 7575},
                   chartDesign())
     , shared_(shared)
     , game_(kMillionDiceRules, shared, rng)
@@ -86,14 +94,7 @@ frm1Mdes::frm1Mdes(Module1& shared, Random& rng)
 
     // "R.A.Z." asks first.
     finishLoad([this] { askReset(); },
-               studyMenus({
-                   .next = WindowId::frm1Mdesdivers,
-                   .numberOfDice = {{QStringLiteral("mnuNbrde200"), QStringLiteral("Passer à &200 dés"),
-                                     WindowId::frm200des},
-                                    {QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"),
-                                     WindowId::frm1000des}},
-                   .help = DialogId::frmAide,
-               }),
+               studyMenus(WindowId::frm1Mdes),
                [this] { return decayTable(game_.history()); }, {{.faces = 6, .total = kDice, .colour = kDecaySeries}});
 }
 

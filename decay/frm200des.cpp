@@ -2,9 +2,17 @@
 #include "frm200des.h"
 
 #include "design_style.h"
-#include "menu_spec.h"
+#include "module1.h"
+#include "random.h"
+#include "studies.h"
 
 namespace kubalia {
+
+template<>
+Form* openStudy<WindowId::frm200des>()
+{
+    return new frm200des(module1(), sharedRandom());
+}
 
 frm200des::frm200des(Module1& shared, Random& rng)
     : DecayBoardWindow(design(), shared, rng)
@@ -15,7 +23,7 @@ DecayBoardDesign frm200des::design()
 {
     DecayBoardDesign d;
     d.name = QStringLiteral("frm200des");
-    d.caption = QStringLiteral("Lancer des dés : avec 200 dés");
+    d.caption = captionOf(WindowId::frm200des);
     // Designed 11400 twips wide, but the throw counter reaches 11625: the window
     // scales this area to fit, so it has to hold every control.
     d.client = {11745, 8280};
@@ -50,12 +58,7 @@ DecayBoardDesign frm200des::design()
         .fullLabelOffset = 800,
         .halfLabelOffset = 800,
     };
-    d.menus = studyMenus({
-        .next = WindowId::frm1000des,
-        .numberOfDice = {{QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"), WindowId::frm1000des},
-                         {QStringLiteral("nmuNbr1M"), QStringLiteral("Passer à 1 &million de dés"), WindowId::frm1Mdes}},
-        .help = DialogId::frmAide,
-    });
+    d.menus = studyMenus(WindowId::frm200des);
     return d;
 }
 

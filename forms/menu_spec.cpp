@@ -26,20 +26,4 @@ void addMenus(Form& form, const std::vector<MenuSpec>& menus)
     }
 }
 
-std::vector<MenuSpec> studyMenus(const StudyMenus& study)
-{
-    std::vector<MenuEntrySpec> file;
-    if (study.next)
-        file.push_back({QStringLiteral("mnuSuite"), QStringLiteral("&Suite"), *study.next,
-                        QKeySequence(QStringLiteral("Ctrl+S"))});
-    file.push_back({QStringLiteral("mnuFichierQuitter"), QStringLiteral("&Quitter"), WindowId::frmDepart});
-    return {
-        {QStringLiteral("mnuFichier"), QStringLiteral("&Fichier"), std::move(file)},
-        {study.numberOfDiceName, QStringLiteral("&Nombre de dés"), study.numberOfDice},
-        {QStringLiteral("mnuAide"), QStringLiteral("&?"),
-         {{QStringLiteral("mnuAideAide"), QStringLiteral("&Aide"), study.help},
-          {QStringLiteral("mnuAideApropos"), QStringLiteral("&A Propos"), DialogId::frmApropos}}},
-    };
-}
-
 } // namespace kubalia

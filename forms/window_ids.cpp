@@ -9,13 +9,9 @@ namespace {
 
 constexpr std::array kWindows = {
     std::pair{WindowId::frmDepart, "frmDepart"},
-    std::pair{WindowId::frmalea1de, "frmalea1de"},
-    std::pair{WindowId::frmalea100des, "frmalea100des"},
-    std::pair{WindowId::frmalea100deshisto, "frmalea100deshisto"},
-    std::pair{WindowId::frm200des, "frm200des"},
-    std::pair{WindowId::frm1000des, "frm1000des"},
-    std::pair{WindowId::frm1Mdes, "frm1Mdes"},
-    std::pair{WindowId::frm1Mdesdivers, "frm1Mdesdivers"},
+#define KUBALIA_STUDY(id, ...) std::pair{WindowId::id, #id},
+#include "studies.def"
+#undef KUBALIA_STUDY
 };
 
 constexpr std::array kDialogs = {

@@ -9,16 +9,13 @@
 namespace kubalia {
 
 // Every main window of the program, by its design name: a switch names one of
-// these, so that a misspelt window does not build.
+// these, so that a misspelt window does not build. The start window, then
+// every study of the table of studies (studies.def).
 enum class WindowId {
     frmDepart,
-    frmalea1de,
-    frmalea100des,
-    frmalea100deshisto,
-    frm200des,
-    frm1000des,
-    frm1Mdes,
-    frm1Mdesdivers,
+#define KUBALIA_STUDY(id, ...) id,
+#include "studies.def"
+#undef KUBALIA_STUDY
 };
 
 // Every dialog, likewise.

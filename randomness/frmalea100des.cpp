@@ -5,8 +5,10 @@
 #include "controls.h"
 #include "design_style.h"
 #include "dice_board.h"
-#include "menu_spec.h"
+#include "module1.h"
+#include "random.h"
 #include "randomness_tables.h"
+#include "studies.h"
 #include "system_colors.h"
 
 #include <QLabel>
@@ -37,29 +39,23 @@ QColor cellColour(HundredDiceCell cell)
     return buttonFace();
 }
 
-std::vector<MenuSpec> menus()
-{
-    return studyMenus({
-        .next = WindowId::frmalea100deshisto,
-        .numberOfDiceName = QStringLiteral("mnuAléas"),
-        .numberOfDice = {{QStringLiteral("mnu1des"), QStringLiteral("Revenir à &1 dé"), WindowId::frmalea1de},
-                         {QStringLiteral("mnualeahisto"), QStringLiteral("Passer au diagramme en &batons"),
-                          WindowId::frmalea100deshisto}},
-        .help = DialogId::frmAidealea,
-    });
-}
-
 } // namespace
+
+template<>
+Form* openStudy<WindowId::frmalea100des>()
+{
+    return new frmalea100des(module1(), sharedRandom());
+}
 
 // Designed 11400 twips wide, but the board's last column reaches 11955: the
 // window scales this area to fit, so it has to hold the whole board.
 frmalea100des::frmalea100des(Module1& shared, Random& rng)
-    : Form(QStringLiteral("frmalea100des"), QStringLiteral("Lancer des dés : avec 100 dés"), {12045, 8415},
+    : Form(QStringLiteral("frmalea100des"), captionOf(WindowId::frmalea100des), {12045, 8415},
            kStudyBackground)
     , dice_(shared, rng)
 {
     buildControls();
-    addMenus(*this, menus());
+    addMenus(*this, studyMenus(WindowId::frmalea100des));
     enableCopying([this] { return QString::fromStdString(hundredDiceTable(dice_)); });
 
     // Load: Nb6 to 0, total hidden, board laid out and emptied.

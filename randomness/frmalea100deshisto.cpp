@@ -6,10 +6,13 @@
 #include "design_style.h"
 #include "dice_board.h"
 #include "gauss_curve.h"
-#include "menu_spec.h"
+#include "module1.h"
 #include "navigator.h"
+#include "random.h"
 #include "randomness_tables.h"
+#include "sixes_chart_memory.h"
 #include "sixes_statistic_text.h"
+#include "studies.h"
 #include "system_colors.h"
 
 #include <QLabel>
@@ -30,21 +33,16 @@ std::vector<TwipRect> cellRects()
     return layOutBoard(grid);
 }
 
-std::vector<MenuSpec> menus()
-{
-    return studyMenus({
-        .next = WindowId::frm200des,
-        .numberOfDiceName = QStringLiteral("mnuAléas"),
-        .numberOfDice = {{QStringLiteral("mnu1des"), QStringLiteral("1 dé"), WindowId::frmalea1de},
-                         {QStringLiteral("mnualea100"), QStringLiteral("100 dés"), WindowId::frmalea100des}},
-        .help = DialogId::frmAidealea,
-    });
-}
-
 } // namespace
 
+template<>
+Form* openStudy<WindowId::frmalea100deshisto>()
+{
+    return new frmalea100deshisto(module1(), sharedRandom(), sixesChartMemory());
+}
+
 frmalea100deshisto::frmalea100deshisto(Module1& shared, Random& rng, SixesChartMemory& memory)
-    : Form(kWindowName, QStringLiteral("Lancer des dés : obtention d'un \"6\" avec 100 dés"), {11880, 8700},
+    : Form(kWindowName, captionOf(WindowId::frmalea100deshisto), {11880, 8700},
            kStudyBackground)
     , shared_(shared)
     , chart_(shared, rng, memory)
@@ -123,7 +121,7 @@ frmalea100deshisto::frmalea100deshisto(Module1& shared, Random& rng, SixesChartM
                                  .face = kGaussButton});
     connect(curveButton_, &QPushButton::clicked, this, &frmalea100deshisto::switchCurve);
 
-    addMenus(*this, menus());
+    addMenus(*this, studyMenus(WindowId::frmalea100deshisto));
     enableCopying([this] {
         std::array<std::string, 3> shown;
         for (std::size_t i = 0; i < shown.size(); ++i)

@@ -3,8 +3,10 @@
 
 #include "controls.h"
 #include "design_style.h"
-#include "menu_spec.h"
+#include "module1.h"
+#include "random.h"
 #include "randomness_tables.h"
+#include "studies.h"
 #include "system_colors.h"
 #include "twip_geometry_qt.h"
 
@@ -64,28 +66,23 @@ AxisChartDesign chartDesign()
             .labels = {std::begin(labels), std::end(labels)}};
 }
 
-std::vector<MenuSpec> menus()
-{
-    return studyMenus({
-        .next = WindowId::frmalea100des,
-        .numberOfDice = {{QStringLiteral("mnuNbrde100"), QStringLiteral("Passer à &100 dés"), WindowId::frmalea100des},
-                         {QStringLiteral("mnualeahisto"), QStringLiteral("Passer au diagramme en &batons"),
-                          WindowId::frmalea100deshisto}},
-        .help = DialogId::frmAidealea,
-    });
-}
-
 } // namespace
+
+template<>
+Form* openStudy<WindowId::frmalea1de>()
+{
+    return new frmalea1de(module1(), sharedRandom());
+}
 
 // Designed 11400 twips wide, but the throw counter reaches 12015: the window
 // scales this area to fit, so it has to hold every control.
 frmalea1de::frmalea1de(Module1& shared, Random& rng)
-    : Form(QStringLiteral("frmalea1de"), QStringLiteral("Lancer d'un seul dé"), {12135, 8325}, kStudyBackground)
+    : Form(QStringLiteral("frmalea1de"), captionOf(WindowId::frmalea1de), {12135, 8325}, kStudyBackground)
     , game_(shared, rng)
 {
     buildAxes();
     buildControls();
-    addMenus(*this, menus());
+    addMenus(*this, studyMenus(WindowId::frmalea1de));
     enableCopying([this] { return QString::fromStdString(oneDieTable(game_)); });
 
     timer_ = new QTimer(this);

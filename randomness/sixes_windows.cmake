@@ -8,8 +8,7 @@ target_sources(kubalia_randomness PRIVATE
 target_sources(kubalia_randomness_ui PRIVATE
     frmalea100deshisto.cpp frmalea100deshisto.h
     sixes_chart_view.cpp sixes_chart_view.h
-    sixes_statistic_text.cpp sixes_statistic_text.h
-    sixes_windows.cpp sixes_windows.h)
+    sixes_statistic_text.cpp sixes_statistic_text.h)
 
 kubalia_add_gtest(sixes_chart_test tests/sixes_chart_test.cpp LIBS kubalia_randomness)
 kubalia_add_gtest(sixes_randomness_test tests/sixes_randomness_test.cpp LIBS kubalia_randomness)

@@ -7,8 +7,7 @@ target_sources(kubalia_randomness PRIVATE
     randomness_tables.cpp randomness_tables.h)
 target_sources(kubalia_randomness_ui PRIVATE
     frmalea1de.cpp frmalea1de.h
-    frmalea100des.cpp frmalea100des.h
-    throw_windows.cpp throw_windows.h)
+    frmalea100des.cpp frmalea100des.h)
 
 kubalia_add_gtest(one_die_game_test tests/one_die_game_test.cpp LIBS kubalia_randomness)
 kubalia_add_gtest(hundred_dice_test tests/hundred_dice_test.cpp LIBS kubalia_randomness)

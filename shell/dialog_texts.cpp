@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog_texts.h"
 
+#include <iterator>
+
 #if !defined(KUBALIA_DOWNLOAD_URL) || !defined(KUBALIA_POSTAL_ADDRESS)
 #error "KUBALIA_DOWNLOAD_URL and KUBALIA_POSTAL_ADDRESS are set by the build (see shell/CMakeLists.txt)"
 #endif
@@ -69,6 +71,23 @@ std::string_view downloadAddress()
 std::string_view postalAddress()
 {
     return KUBALIA_POSTAL_ADDRESS;
+}
+
+std::string decaySituationsText(const std::vector<std::string_view>& situations)
+{
+    static constexpr std::string_view kCounts[] = {"aucune", "une", "deux", "trois", "quatre",
+                                                   "cinq",   "six", "sept", "huit",  "neuf"};
+    const std::size_t count = situations.size();
+    std::string text = "On peut étudier ";
+    text += count < std::size(kCounts) ? std::string(kCounts[count]) : std::to_string(count);
+    text += count > 1 ? " situations : " : " situation : ";
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            text += i + 1 == count ? " et " : ", ";
+        text += situations[i];
+    }
+    text += " lancés simultanement.";
+    return text;
 }
 
 std::string randomnessHelpText()

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kubalia {
 
@@ -36,6 +37,10 @@ std::string aboutContactText(std::string_view postalAddress);
 // is built.
 std::string_view downloadAddress();
 std::string_view postalAddress();
+
+// frmAide: the text of Label4, the situations the decay windows study, each
+// as the help names it ("avec 200 dés"), in the order of the windows.
+std::string decaySituationsText(const std::vector<std::string_view>& situations);
 
 // frmAidealea: the text of Label4, built at load.
 std::string randomnessHelpText();

@@ -1,7 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmAide.h"
 
+#include "dialog_texts.h"
+#include "studies.h"
+
+#include <string_view>
+#include <vector>
+
 namespace kubalia {
+namespace {
+
+// The decay windows, as the table of studies lists them.
+QString situations()
+{
+    std::vector<std::string_view> mentions;
+    for (const Study& study : studies())
+        if (study.helpMention)
+            mentions.push_back(study.helpMention);
+    return QString::fromStdString(decaySituationsText(mentions));
+}
+
+} // namespace
 
 frmAide::frmAide(QWidget* parent)
     : HelpDialog({.name = "frmAide",
@@ -20,8 +39,7 @@ frmAide::frmAide(QWidget* parent)
                        {1200, 1080, 7095, 1245}},
                       {"Label3", QStringLiteral("Un dé sorti du jeu change de couleur."), {1200, 2400, 7215, 375}},
                       {"Label4",
-                       QStringLiteral("On peut étudier trois situations : avec 200 dés, avec 1000 dés et avec 1 "
-                                      "millions de dés lancés simultanement."),
+                       situations(),
                        {1200, 3120, 7215, 825}},
                       contextMenuParagraph(QStringLiteral("et tracer la courbe théorique."), {1200, 4080, 7215, 840}),
                   },

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application_setup.h"
-#include "compare_windows.h"
+#include "all_windows.h"
 #include "decay_chart_view.h"
 #include "frm1Mdesdivers.h"
 #include "graphic_controls.h"
@@ -264,7 +264,7 @@ private slots:
     {
         Navigator& nav = Navigator::instance();
         nav.setQuitOnEnd(false);
-        registerCompareWindows(nav);
+        registerAllWindows(nav);
         module1().NbLancer = 42;
         Form* window = nav.switchTo(WindowId::frm1Mdesdivers);
         QVERIFY(window);

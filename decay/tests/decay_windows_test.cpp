@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "all_windows.h"
 #include "application_setup.h"
-#include "decay_windows.h"
 #include "form.h"
 #include "module1.h"
 #include "navigator.h"
+#include "studies.h"
 
 #include <QApplication>
 #include <QTest>
 
 using namespace kubalia;
 
-// The three decay windows as the program opens them by name, and every
-// control in sight on any screen shape.
+// The decay windows of the table of studies as the program opens them by
+// name, and every control in sight on any screen shape.
 class DecayWindowsTest : public QObject {
     Q_OBJECT
 
@@ -19,13 +20,21 @@ private:
     Navigator& nav() { return Navigator::instance(); }
     Form* current() { return nav().current(); }
     void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static QStringList decayWindows()
+    {
+        QStringList windows;
+        for (const Study& study : studies())
+            if (study.family == StudyFamily::decay)
+                windows << nameOf(study.id);
+        return windows;
+    }
 
 private slots:
     void initTestCase()
     {
         setUpApplication(*qApp);
         nav().setQuitOnEnd(false);
-        registerDecayWindows(nav());
+        registerAllWindows(nav());
     }
     void cleanup()
     {
@@ -36,9 +45,8 @@ private slots:
     void opensMaximisedAndFresh_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::newRow("200") << "frm200des";
-        QTest::newRow("1000") << "frm1000des";
-        QTest::newRow("million") << "frm1Mdes";
+        for (const QString& window : decayWindows())
+            QTest::addRow("%s", qPrintable(window)) << window;
     }
     void opensMaximisedAndFresh()
     {
@@ -58,8 +66,7 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QSize>("size");
-        const QStringList windows{QStringLiteral("frm200des"), QStringLiteral("frm1000des"), QStringLiteral("frm1Mdes")};
-        for (const QString& window : windows)
+        for (const QString& window : decayWindows())
             for (const QSize size : {QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)})
                 QTest::addRow("%s at %dx%d", qPrintable(window), size.width(), size.height()) << window << size;
     }

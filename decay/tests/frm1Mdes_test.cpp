@@ -126,7 +126,7 @@ private slots:
     {
         setUpApplication(*qApp);
         nav().setQuitOnEnd(false);
-        registerDecayWindows(nav());
+        registerDecayDialogs(nav());
         // The window under test shares this test's state and generator.
         nav().registerWindow(WindowId::frm1Mdes, [this] { return new frm1Mdes(shared_, rng_); }, true);
     }

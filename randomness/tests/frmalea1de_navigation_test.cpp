@@ -5,8 +5,8 @@
 #include "frmalea1de.h"
 #include "module1.h"
 #include "navigator.h"
+#include "random.h"
 #include "shell_windows.h"
-#include "throw_windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,7 +48,9 @@ private slots:
         setUpApplication(*qApp);
         nav().setQuitOnEnd(false);
         registerShellWindows(nav());
-        registerThrowWindows(nav());
+        nav().registerWindow(WindowId::frmalea1de, [] { return new frmalea1de(module1(), sharedRandom()); }, true);
+        nav().registerWindow(WindowId::frmalea100des, [] { return new frmalea100des(module1(), sharedRandom()); },
+                             true);
         // Stand-ins that record the switch or the dialog without a window of their own.
         nav().registerWindow(
             WindowId::frmalea100deshisto,

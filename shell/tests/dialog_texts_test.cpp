@@ -66,6 +66,19 @@ TEST(DialogTexts, RandomnessHelpOneLinePerWindow)
               "\"6\" en fonction du nombre de \"6\" obtenus lors de lancers, successifs et indépendants, de 100 dés.");
 }
 
+// The decay help counts and lists what the decay windows study; with the
+// program's three windows it is the design's sentence, as written there.
+TEST(DialogTexts, DecaySituationsCountedAndListed)
+{
+    EXPECT_EQ(decaySituationsText({"avec 200 dés", "avec 1000 dés", "avec 1 millions de dés"}),
+              "On peut étudier trois situations : avec 200 dés, avec 1000 dés et avec 1 millions de dés lancés "
+              "simultanement.");
+    EXPECT_EQ(decaySituationsText({"avec 200 dés", "avec 500 dés", "avec 1000 dés", "avec 1 millions de dés"}),
+              "On peut étudier quatre situations : avec 200 dés, avec 500 dés, avec 1000 dés et avec 1 millions de "
+              "dés lancés simultanement.");
+    EXPECT_EQ(decaySituationsText({"avec 200 dés"}), "On peut étudier une situation : avec 200 dés lancés simultanement.");
+}
+
 TEST(DialogTexts, NoLineFeedAnywhere)
 {
     const AboutTexts about = aboutTexts(downloadAddress());

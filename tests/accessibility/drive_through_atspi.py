@@ -36,6 +36,8 @@ import time
 
 SKIP = 77
 WAIT_SECONDS = 20
+# How long a key that must change nothing (or throw once) is watched for a late effect.
+SETTLE_SECONDS = 0.4
 THROWS = 3
 START_CAPTION = 'Bienvenue dans "Kubalia"'
 DECAY_BUTTON = "2- Décroissance du nombre de dés"
@@ -100,6 +102,27 @@ def wait_for(what, probe):
         if time.monotonic() > deadline:
             raise Failure("timed out waiting for " + what)
         time.sleep(0.1)
+
+
+def stays(failure, probe, seconds=SETTLE_SECONDS):
+    """Polls probe() for `seconds`: a key that should leave the game as it is
+    (or throw once) shows it wrong as soon as probe() turns false, and the
+    run stops there with `failure`, naming what went wrong.
+
+    A key's effect comes after the X server has passed it on, which nothing
+    the program exposes marks; a throw or a change shows well within this time.
+    """
+    from gi.repository import GLib
+
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            held = probe()
+        except GLib.GError:
+            held = True  # an object vanished while probe() walked the tree: look again
+        if not held:
+            raise Failure(failure)
+        time.sleep(0.02)
 
 
 def children(node):
@@ -413,13 +436,10 @@ def press_key(window, hands, what, key, expected_change):
         except Failure as failure:
             raise Failure(f"{failure}; on the screen: {on_screen(hands, window)}") from None
         # Settled: no second throw follows.
-        time.sleep(0.4)
-        if window.study.count is not None and window.throws() != target:
-            raise Failure(f"{what} threw more than once in {caption!r}")
+        if window.study.count is not None:
+            stays(f"{what} threw more than once in {caption!r}", lambda: window.throws() == target)
     else:
-        time.sleep(0.4)
-        if window.snapshot() != before:
-            raise Failure(f"{what} changed {caption!r}")
+        stays(f"{what} changed {caption!r}", lambda: window.snapshot() == before)
 
 
 def play(pyatspi, app, hands, study):

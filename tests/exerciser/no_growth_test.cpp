@@ -8,6 +8,7 @@
 #include "form.h"
 #include "navigator.h"
 #include "random.h"
+#include "studies.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -136,6 +137,15 @@ void dropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const 
         testHandler(type, context, message);
 }
 
+// The start window, then every study of the table.
+QStringList mainWindows()
+{
+    QStringList names{nameOf(WindowId::frmDepart)};
+    for (const Study& study : studies())
+        names << nameOf(study.id);
+    return names;
+}
+
 } // namespace
 
 class NoGrowthTest : public QObject {
@@ -175,9 +185,7 @@ private slots:
         const QStringList names = dialogs
             ? QStringList{QStringLiteral("frmIntroduction"), QStringLiteral("frmApropos"), QStringLiteral("frmAide"),
                           QStringLiteral("frmAidealea"), QStringLiteral("frmAideDiversDes"), QStringLiteral("frmConfirm")}
-            : QStringList{QStringLiteral("frmDepart"), QStringLiteral("frmalea1de"), QStringLiteral("frmalea100des"),
-                          QStringLiteral("frmalea100deshisto"), QStringLiteral("frm200des"), QStringLiteral("frm1000des"),
-                          QStringLiteral("frm1Mdes"), QStringLiteral("frm1Mdesdivers")};
+            : mainWindows();
         const QStringList missing = unregistered(names, dialogs);
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not registered: ") + missing.join(QStringLiteral(", "))));
         int dialogsShown = 0;

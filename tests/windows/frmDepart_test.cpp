@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "all_windows.h"
 #include "application_setup.h"
-#include "decay_windows.h"
 #include "form.h"
 #include "module1.h"
 #include "navigator.h"
-#include "shell_windows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -40,8 +39,7 @@ private slots:
     {
         setUpApplication(*qApp);
         nav().setQuitOnEnd(false);
-        registerShellWindows(nav());
-        registerDecayWindows(nav());
+        registerAllWindows(nav());
     }
     void init()
     {

@@ -9,7 +9,7 @@
 // the time from navigation to the start window, cold (a new profile) and
 // warm (the same profile again), and the page's weight, raw and gzip -9.
 // Usage: node bench.mjs URL WEB_FOLDER [THROWS] [CHROMIUM]
-import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
@@ -146,10 +146,12 @@ try {
   const files = readdirSync(web).filter((file) => statSync(join(web, file)).isFile() && !/\.(gz|br)$/.test(file));
   let raw = 0;
   let gzip = 0;
+  let brotli = 0; // with tools/web's Brotli copies, where it made them
   for (const file of files) {
     const data = readFileSync(join(web, file));
     raw += data.length;
     gzip += gzipSync(data, { level: 9 }).length;
+    brotli += existsSync(join(web, `${file}.br`)) ? statSync(join(web, `${file}.br`)).size : data.length;
   }
   const wasm = readFileSync(join(web, "kubalia.wasm"));
   const mb = (bytes) => (bytes / 1e6).toFixed(2);
@@ -161,7 +163,7 @@ try {
                 `  ${(row.median / row.floor).toFixed(2).padStart(5)}  ${String(row.frames).padStart(6)}  ${ms(row.task)}`);
   console.log(`start window after navigation: cold ${cold.join(", ")} ms, warm ${warm.join(", ")} ms` +
               ` (medians ${median(cold)}, ${median(warm)})`);
-  console.log(`page: ${mb(raw)} MB raw, ${mb(gzip)} MB gzip -9 (kubalia.wasm ${mb(wasm.length)} MB raw, ` +
+  console.log(`page: ${mb(raw)} MB raw, ${mb(gzip)} MB gzip -9, ${mb(brotli)} MB Brotli (kubalia.wasm ${mb(wasm.length)} MB raw, ` +
               `${mb(gzipSync(wasm, { level: 9 }).length)} MB gzip -9)`);
 } catch (error) {
   console.error(`bench: ${error.message}`);

@@ -14,9 +14,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 
+#include <emscripten.h>
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
+
+#include <string>
+#include <utility>
 
 namespace kubalia {
 namespace {
@@ -105,6 +111,126 @@ QJsonObject shown()
             {QStringLiteral("fenetreQt"), QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->objectName() : QString()}};
 }
 
+// Counts the frames Kubalia paints (window.kubaliaImages) and, for the frame
+// awaited, notes in window.kubaliaVu the time of the browser's frame after
+// the one Qt draws it in: Qt paints the widgets first, then draws the window
+// on the canvas at the browser's next frame, after the callback asked for
+// here; a callback asked for from that one runs once that frame is made.
+EM_JS(void, noteFrame, (int awaited), {
+    window.kubaliaImages = (window.kubaliaImages || 0) + 1;
+    if (awaited)
+        requestAnimationFrame(() => requestAnimationFrame(() => { window.kubaliaVu = performance.now(); }));
+});
+
+// The page benchmark's probe: a frame is awaited after the counters change
+// or after a bare repaint is asked for; the first paint after that is the
+// frame that shows it. A frame is all widgets painted in one pass, counted
+// once however many widgets it repaints.
+class FrameProbe : public QObject {
+public:
+    explicit FrameProbe(QObject* owner)
+        : QObject(owner)
+    {
+        qApp->installEventFilter(this);
+        connect(&Navigator::instance(), &Navigator::switched, this, &FrameProbe::watch);
+    }
+
+    static FrameProbe*& instance()
+    {
+        static FrameProbe* probe = nullptr;
+        return probe;
+    }
+
+    void repaint()
+    {
+        if (Form* form = Navigator::instance().current()) {
+            awaited_ = true;
+            form->update();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Each pass of painting starts with an update request (or an expose):
+        // its first paint is the frame's.
+        if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose) {
+            inFrame_ = false;
+        } else if (event->type() == QEvent::Paint && !inFrame_ && watched->isWidgetType()) {
+            inFrame_ = true;
+            noteFrame(std::exchange(awaited_, false) ? 1 : 0);
+        }
+        return false;
+    }
+
+private:
+    void watch(Form* form)
+    {
+        if (watched_)
+            disconnect(watched_, &Form::countersChanged, this, nullptr);
+        watched_ = form;
+        if (form)
+            connect(form, &Form::countersChanged, this, [this] { awaited_ = true; });
+    }
+
+    bool awaited_ = false;
+    bool inFrame_ = false;
+    QPointer<Form> watched_;
+};
+
+// Test-only actions of the page benchmark: open a window by its name, and
+// repaint the whole window with nothing changed (the floor a throw is
+// compared with).
+void openByName(const std::string& name)
+{
+    if (!FrameProbe::instance())
+        return;
+    if (const auto window = windowNamed(QString::fromStdString(name)))
+        Navigator::instance().switchTo(*window);
+}
+
+void repaintWhole()
+{
+    if (FrameProbe* probe = FrameProbe::instance())
+        probe->repaint();
+}
+
+std::string shownNow()
+{
+    const QByteArray json = QJsonDocument(shown()).toJson(QJsonDocument::Compact);
+    return std::string(json.constData(), json.size());
+}
+
+QTimer*& writer()
+{
+    static QTimer* timer = nullptr;
+    return timer;
+}
+
+// What shows, written into window.kubaliaShown every 100 ms from now on,
+// for a test that watches the page answer.
+void writeEvery100ms()
+{
+    if (writer() && !writer()->isActive())
+        writer()->start();
+}
+
+// `kubaliaShown` is read from the program when a test reads it: nothing is
+// done between readings. The test-only actions, for the page's tests (Module
+// is not the page's).
+EM_JS(void, offerTestActions, (), {
+    Object.defineProperty(window, "kubaliaShown", { configurable: true, get: () => Module.kubaliaEssaiEcran() });
+    window.kubaliaEssai = {
+        ouvrir: (nom) => Module.kubaliaEssaiOuvrir(nom),
+        repeindre: () => Module.kubaliaEssaiRepeindre(),
+        suivre: () => {
+            Object.defineProperty(window, "kubaliaShown", { configurable: true, writable: true,
+                                                            value: Module.kubaliaEssaiEcran() });
+            Module.kubaliaEssaiSuivre();
+        },
+    };
+});
+
 } // namespace
 
 void startWebShown(QObject* owner)
@@ -112,13 +238,20 @@ void startWebShown(QObject* owner)
     const emscripten::val location = emscripten::val::global("location");
     if (location["search"].as<std::string>().find("essai") == std::string::npos)
         return;
-    auto* timer = new QTimer(owner);
-    timer->setInterval(100);
-    QObject::connect(timer, &QTimer::timeout, owner, [] {
-        const QByteArray json = QJsonDocument(shown()).toJson(QJsonDocument::Compact);
-        emscripten::val::global("window").set("kubaliaShown", std::string(json.constData(), json.size()));
-    });
-    timer->start();
+    FrameProbe::instance() = new FrameProbe(owner);
+    writer() = new QTimer(owner);
+    writer()->setInterval(100);
+    QObject::connect(writer(), &QTimer::timeout, owner,
+                     [] { emscripten::val::global("window").set("kubaliaShown", shownNow()); });
+    offerTestActions();
 }
 
 } // namespace kubalia
+
+EMSCRIPTEN_BINDINGS(kubalia_web_shown)
+{
+    emscripten::function("kubaliaEssaiOuvrir", &kubalia::openByName);
+    emscripten::function("kubaliaEssaiRepeindre", &kubalia::repaintWhole);
+    emscripten::function("kubaliaEssaiEcran", &kubalia::shownNow);
+    emscripten::function("kubaliaEssaiSuivre", &kubalia::writeEvery100ms);
+}

@@ -130,7 +130,9 @@ EM_JS(void, installPageWatches, (), {
 });
 
 // The page's notice (index.html's kubaliaSignaler), or the console where the
-// page has none. The texts come from here, in UTF-8.
+// page has none. The texts come from here, in UTF-8; the page's own code
+// below, which learns of a refusal later, tells it through
+// Module.kubaliaSignaler (tellInPageLater).
 EM_JS(void, tellInPage, (const char* text), {
     const texte = UTF8ToString(text);
     if (typeof window.kubaliaSignaler === "function")
@@ -139,16 +141,16 @@ EM_JS(void, tellInPage, (const char* text), {
         console.warn(texte);
 });
 
+void tellInPageLater(const std::string& text)
+{
+    tellInPage(text.c_str());
+}
+
 // `data` is a text (writeText) or PNG bytes. The clipboard exists only in a
 // secure page (https, or this computer), and the browser may still refuse
 // the write; `refused` and `insecure` say so.
 EM_JS(void, writeClipboard, (const char* data, int size, int picture, const char* refused, const char* insecure), {
-    const signaler = (texte) => {
-        if (typeof window.kubaliaSignaler === "function")
-            window.kubaliaSignaler(texte);
-        else
-            console.warn(texte);
-    };
+    const signaler = (texte) => Module.kubaliaSignaler(texte);
     if (!navigator.clipboard || (picture && typeof ClipboardItem !== "function")) {
         signaler(UTF8ToString(window.isSecureContext ? refused : insecure));
         return;
@@ -205,12 +207,7 @@ EM_JS(void, requestFullScreen, (const char* refused), {
     etat.voulu = true;
     etat.entre = false;
     const texte = UTF8ToString(refused);
-    const signaler = () => {
-        if (typeof window.kubaliaSignaler === "function")
-            window.kubaliaSignaler(texte);
-        else
-            console.warn(texte);
-    };
+    const signaler = () => Module.kubaliaSignaler(texte);
     const demander = () => {
         if (!etat.voulu)
             return;
@@ -297,4 +294,5 @@ EMSCRIPTEN_BINDINGS(kubalia_web_page)
     emscripten::function("kubaliaPageLeftFullScreen", &kubalia::pageLeftFullScreen);
     emscripten::function("kubaliaExperienceEnCours", &kubalia::pageExperimentUnderWay);
     emscripten::function("kubaliaAppuiLong", &kubalia::pageLongPress);
+    emscripten::function("kubaliaSignaler", &kubalia::tellInPageLater);
 }

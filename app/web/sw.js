@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the page's files so that Kubalia opens without a network after a
 // first visit. The version, stamped by tools/web from the files' contents,
-// names the cache: a new build replaces the old files at its first visit.
+// names the cache; tools/web also writes in the page's files, those it has
+// put in the folder.
 "use strict";
 const cache = "kubalia-@VERSION@";
-const files = ["./", "index.html", "qtloader.js", "kubalia.js", "kubalia.wasm", "manifest.webmanifest",
-               "kubalia.svg", "kubalia-128.png", "kubalia-256.png"];
+const files = ["./", "@FILES@"];
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(cache).then((c) => c.addAll(files)).then(() => self.skipWaiting()));
+  // From the server itself, not from the browser's cache of the previous build.
+  const fresh = files.map((file) => new Request(file, { cache: "reload" }));
+  event.waitUntil(caches.open(cache).then((c) => c.addAll(fresh)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {
@@ -17,16 +19,16 @@ self.addEventListener("activate", (event) => {
     .then(() => self.clients.claim()));
 });
 
-// The network first, so a teacher online always gets the newest build; the
-// kept copy when there is no network.
+// The kept copy first: a visit after the first starts without waiting for
+// the network. A new build is fetched by the browser's own check of this
+// script at each visit: the new worker keeps the new files whole under the
+// new version, takes over, and the next visit starts on it. Files are never
+// replaced one by one: the program's .js and .wasm must come from one build.
+// Without a copy (a file this version does not keep), the network.
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET")
     return;
-  event.respondWith(fetch(event.request).then((response) => {
-    if (response.ok && new URL(event.request.url).origin === location.origin) {
-      const copy = response.clone();
-      caches.open(cache).then((c) => c.put(event.request, copy));
-    }
-    return response;
-  }).catch(() => caches.match(event.request, { ignoreSearch: true })));
+  event.respondWith(caches.open(cache)
+    .then((c) => c.match(event.request, { ignoreSearch: true }))
+    .then((kept) => kept || fetch(event.request)));
 });

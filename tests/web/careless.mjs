@@ -68,8 +68,10 @@ async function openPage(width, height, touch = false, mobile = touch) {
   });
   await page.goto(url + (url.includes("?") ? "&" : "?") + "essai", { waitUntil: "load" });
   await until("the start window", (s) => s.fenetre === "frmDepart" && s.boutons.cmdLancer, 60);
-  // When the program last wrote what shows: a page that stops answering stops writing.
+  // When the program last wrote what shows: a page that stops answering stops
+  // writing. The program writes it every 100 ms once asked to.
   await page.evaluate(() => {
+    window.kubaliaEssai.suivre();
     let shownNow = window.kubaliaShown;
     Object.defineProperty(window, "kubaliaShown", { configurable: true, get: () => shownNow,
       set: (value) => { shownNow = value; window.kubaliaShownAt = performance.now(); } });

@@ -331,6 +331,7 @@ try {
   // has finished leaving: the page leaves and comes back to full screen, and
   // the window, read after that, fills it. The browser tells of each change a
   // frame late: its word that it left must not take the window out again.
+  // (`kubaliaShown` is read when asked: what is read after that is the window then.)
   await page.keyboard.press("F5");
   await until("full screen by F5 again", (s) => s.pleinEcran);
   await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 })
@@ -339,17 +340,12 @@ try {
     window.kubaliaFullScreenChanges = [];
     document.addEventListener("fullscreenchange", () => window.kubaliaFullScreenChanges.push(
       [document.fullscreenElement ? "in" : "out", performance.now()]));
-    // When the program last wrote what shows.
-    let shownNow = window.kubaliaShown;
-    Object.defineProperty(window, "kubaliaShown", { configurable: true, get: () => shownNow,
-      set: (value) => { shownNow = value; window.kubaliaShownAt = performance.now(); } });
   });
   await page.keyboard.press("Escape");
   await page.keyboard.press("F5");
   await page.waitForFunction(() => {
     const changes = window.kubaliaFullScreenChanges;
-    return changes.length >= 2 && changes.at(-2)[0] === "out" && changes.at(-1)[0] === "in"
-      && window.kubaliaShownAt > changes.at(-1)[1];
+    return changes.length >= 2 && changes.at(-2)[0] === "out" && changes.at(-1)[0] === "in";
   }, { timeout: 5000 }).catch(async () => fail("Escape then F5 at once: the page did not leave and come back " +
     `to full screen (${JSON.stringify(await page.evaluate(() => window.kubaliaFullScreenChanges))})`));
   const [fullWidth, fullHeight] = await page.evaluate(() => [window.innerWidth, window.innerHeight]);

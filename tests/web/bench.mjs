@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's speed, measured as a teacher meets it in headless Chromium at
+// 1280×800 (software WebGL, loopback): for each study window, the time from
+// the input event of a real click on "lancer" to the browser's first frame
+// after Kubalia painted the new counters, thrown again once the screen is
+// still; beside it the floor, the same window repainted whole with nothing
+// changed (a test-only action of "?essai"), the frames Kubalia painted per
+// throw and the main thread's time per throw (Chromium's own count). Then
+// the time from navigation to the start window, cold (a new profile) and
+// warm (the same profile again), and the page's weight, raw and gzip -9.
+// Usage: node bench.mjs URL WEB_FOLDER [THROWS] [CHROMIUM]
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { gzipSync } from "node:zlib";
+import { launchChromium, pageTools, pause } from "./kubalia_page.mjs";
+
+const [url, web, throwsText = "20", chromium = "/usr/bin/chromium"] = process.argv.slice(2);
+if (!url || !web) {
+  console.error("usage: node bench.mjs URL WEB_FOLDER [THROWS] [CHROMIUM]");
+  process.exit(2);
+}
+const throws = Number(throwsText);
+const address = url + (url.includes("?") ? "&" : "?") + "essai";
+const windows = [["frm200des", "200 dés"], ["frm1000des", "1000 dés"], ["frm1Mdes", "un million de dés"],
+                 ["frm1Mdesdivers", "6 contre 10 faces"], ["frmalea100des", "100 dés, les 6"]];
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const ms = (value) => value.toFixed(0).padStart(6);
+
+const profile = mkdtempSync(join(tmpdir(), "kubalia-bench-"));
+const browser = await launchChromium(chromium, profile);
+
+// The start window, from navigation: read every 10 ms.
+async function startWindow(page) {
+  const started = Date.now();
+  await page.goto(address, { waitUntil: "domcontentloaded" });
+  await page.waitForFunction(() => {
+    const shown = window.kubaliaShown && JSON.parse(window.kubaliaShown);
+    return shown && shown.fenetre === "frmDepart" && shown.boutons.cmdLancer;
+  }, { polling: 10, timeout: 60000 });
+  return Date.now() - started;
+}
+
+// Until Kubalia has painted nothing for `quiet` ms.
+async function still(page, quiet) {
+  await page.evaluate((quiet) => new Promise((resolve) => {
+    let frames = window.kubaliaImages;
+    let since = performance.now();
+    const look = () => {
+      if (window.kubaliaImages !== frames) {
+        frames = window.kubaliaImages;
+        since = performance.now();
+      }
+      if (performance.now() - since >= quiet)
+        resolve();
+      else
+        setTimeout(look, 10);
+    };
+    look();
+  }), quiet);
+}
+
+async function taskSeconds(page) {
+  return (await page.metrics()).TaskDuration;
+}
+
+async function open(page, until, name) {
+  await page.evaluate((name) => window.kubaliaEssai.ouvrir(name), name);
+  return until(`the window ${name}`, (s) => s.fenetre === name && s.dialogue === "" && s.boutons.Command1);
+}
+
+let failed = false;
+try {
+  // The throws and the floor, one window after the other in one page.
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
+  const { until } = pageTools(page);
+  await startWindow(page);
+  await page.evaluate(() => {
+    window.addEventListener("pointerup", (e) => { window.kubaliaClic = e.timeStamp; }, true);
+  });
+  const rows = [];
+  for (const [name, label] of windows) {
+    let s = await open(page, until, name);
+    await still(page, 300);
+    const times = [];
+    const frames = [];
+    const tasks = [];
+    for (let t = 0; t < throws; ++t) {
+      if (!s.boutons.Command1) {
+        // The dice ran out (the button goes): the same window afresh.
+        await page.evaluate(() => window.kubaliaEssai.ouvrir("frmDepart"));
+        await until("the start window", (s) => s.fenetre === "frmDepart");
+        s = await open(page, until, name);
+        await still(page, 300);
+      }
+      const [x, y, w, h] = s.boutons.Command1;
+      await page.evaluate(() => { window.kubaliaVu = 0; window.kubaliaClic = 0; window.kubaliaImages = 0; });
+      const before = await taskSeconds(page);
+      await page.mouse.click(x + w / 2, y + h / 2);
+      await page.waitForFunction(() => window.kubaliaVu > 0 && window.kubaliaClic > 0, { polling: 10, timeout: 30000 })
+        .catch(async () => { throw new Error(`${name}, throw ${t + 1}: no frame seen after the click (${JSON.stringify(await page.evaluate(() => [window.kubaliaClic, window.kubaliaVu, window.kubaliaImages]))})`); });
+      await still(page, 250);
+      tasks.push(1000 * (await taskSeconds(page) - before));
+      const [clicked, seen, painted] = await page.evaluate(() => [window.kubaliaClic, window.kubaliaVu, window.kubaliaImages]);
+      times.push(seen - clicked);
+      frames.push(painted);
+      s = await until("the window after a throw", (s) => s.fenetre === name);
+    }
+    const floors = [];
+    for (let t = 0; t < throws; ++t) {
+      const asked = await page.evaluate(() => {
+        window.kubaliaVu = 0;
+        const now = performance.now();
+        window.kubaliaEssai.repeindre();
+        return now;
+      });
+      await page.waitForFunction(() => window.kubaliaVu > 0, { polling: 10, timeout: 10000 });
+      floors.push(await page.evaluate(() => window.kubaliaVu) - asked);
+      await still(page, 100);
+    }
+    rows.push({ label, first: times[0], median: median(times), max: Math.max(...times), floor: median(floors),
+                frames: median(frames), task: median(tasks) });
+  }
+  await page.close();
+
+  // From navigation to the start window: a new profile each time (cold),
+  // then the same one again (warm: the browser's cache and the service worker).
+  const cold = [];
+  const warm = [];
+  for (let run = 0; run < 3; ++run) {
+    const context = await browser.createIncognitoBrowserContext();
+    const fresh = await context.newPage();
+    await fresh.setViewport({ width: 1280, height: 800 });
+    cold.push(await startWindow(fresh));
+    await pause(1500); // the service worker keeps the files meanwhile
+    warm.push(await startWindow(fresh));
+    await context.close();
+  }
+
+  const files = readdirSync(web).filter((file) => statSync(join(web, file)).isFile() && !/\.(gz|br)$/.test(file));
+  let raw = 0;
+  let gzip = 0;
+  let brotli = 0; // with tools/web's Brotli copies, where it made them
+  for (const file of files) {
+    const data = readFileSync(join(web, file));
+    raw += data.length;
+    gzip += gzipSync(data, { level: 9 }).length;
+    brotli += existsSync(join(web, `${file}.br`)) ? statSync(join(web, `${file}.br`)).size : data.length;
+  }
+  const wasm = readFileSync(join(web, "kubalia.wasm"));
+  const mb = (bytes) => (bytes / 1e6).toFixed(2);
+
+  console.log(`Page benchmark: 1280×800, headless Chromium, software WebGL; ${throws} throws per window, in ms`);
+  console.log("window              first median    max  floor  ratio  frames  main thread");
+  for (const row of rows)
+    console.log(`${row.label.padEnd(18)}${ms(row.first)} ${ms(row.median)} ${ms(row.max)} ${ms(row.floor)}` +
+                `  ${(row.median / row.floor).toFixed(2).padStart(5)}  ${String(row.frames).padStart(6)}  ${ms(row.task)}`);
+  console.log(`start window after navigation: cold ${cold.join(", ")} ms, warm ${warm.join(", ")} ms` +
+              ` (medians ${median(cold)}, ${median(warm)})`);
+  console.log(`page: ${mb(raw)} MB raw, ${mb(gzip)} MB gzip -9, ${mb(brotli)} MB Brotli (kubalia.wasm ${mb(wasm.length)} MB raw, ` +
+              `${mb(gzipSync(wasm, { level: 9 }).length)} MB gzip -9)`);
+} catch (error) {
+  console.error(`bench: ${error.message}`);
+  failed = true;
+} finally {
+  await browser.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+process.exitCode = failed ? 1 : 0;

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where a throw's time goes in the page: Chromium's sampling profiler,
+// through the DevTools protocol, over a few throws in one window, then the
+// functions that took the most time by themselves (a page linked with
+// --profiling-funcs names Kubalia's and Qt's functions; "(program)" is the
+// browser's own native work, drawing included). Also the same count over as
+// many bare repaints of the window, for comparison.
+// Usage: node profile.mjs URL [WINDOW] [THROWS] [CHROMIUM]
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { launchChromium, pageTools, pause } from "./kubalia_page.mjs";
+
+const [url, name = "frm1Mdes", throwsText = "8", chromium = "/usr/bin/chromium"] = process.argv.slice(2);
+if (!url) {
+  console.error("usage: node profile.mjs URL [WINDOW] [THROWS] [CHROMIUM]");
+  process.exit(2);
+}
+const throws = Number(throwsText);
+const profileFolder = mkdtempSync(join(tmpdir(), "kubalia-profile-"));
+const browser = await launchChromium(chromium, profileFolder);
+
+// Self time by function, in ms, from a CPU profile.
+function selfTimes(profile) {
+  const byId = new Map(profile.nodes.map((node) => [node.id, node]));
+  const times = new Map();
+  for (let i = 0; i < profile.samples.length; ++i) {
+    const node = byId.get(profile.samples[i]);
+    const frame = node.callFrame;
+    const key = frame.functionName || `(anonymous ${frame.url.split("/").pop()}:${frame.lineNumber})`;
+    times.set(key, (times.get(key) || 0) + profile.timeDeltas[i] / 1000);
+  }
+  return [...times].sort((a, b) => b[1] - a[1]);
+}
+
+function report(title, profile, count) {
+  const times = selfTimes(profile);
+  const total = times.reduce((sum, [, t]) => sum + t, 0);
+  const idle = times.filter(([key]) => key === "(idle)").reduce((sum, [, t]) => sum + t, 0);
+  console.log(`${title}: ${((total - idle) / count).toFixed(1)} ms busy per step (${count} steps)`);
+  for (const [key, t] of times.slice(0, 25))
+    console.log(`  ${(t / count).toFixed(2).padStart(8)} ms  ${key}`);
+}
+
+try {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
+  const { until } = pageTools(page);
+  await page.goto(url + (url.includes("?") ? "&" : "?") + "essai");
+  await until("the start window", (s) => s.fenetre === "frmDepart", 60);
+  await page.evaluate((name) => window.kubaliaEssai.ouvrir(name), name);
+  let s = await until(`the window ${name}`, (s) => s.fenetre === name && s.boutons.Command1);
+  await pause(500);
+  const session = await page.target().createCDPSession();
+  await session.send("Profiler.enable");
+  await session.send("Profiler.setSamplingInterval", { interval: 200 });
+
+  await session.send("Profiler.start");
+  for (let t = 0; t < throws; ++t) {
+    const [x, y, w, h] = s.boutons.Command1;
+    await page.mouse.click(x + w / 2, y + h / 2);
+    await pause(600);
+    s = await until("the window after a throw", (s) => s.fenetre === name && s.boutons.Command1);
+  }
+  report(`${name}, a throw then 600 ms`, (await session.send("Profiler.stop")).profile, throws);
+
+  await session.send("Profiler.start");
+  for (let t = 0; t < throws; ++t) {
+    await page.evaluate(() => window.kubaliaEssai.repeindre());
+    await pause(600);
+  }
+  report(`${name}, a bare repaint then 600 ms`, (await session.send("Profiler.stop")).profile, throws);
+
+  await session.send("Profiler.start");
+  await pause(600 * throws);
+  report(`${name}, 600 ms idle`, (await session.send("Profiler.stop")).profile, throws);
+} catch (error) {
+  console.error(`profile: ${error.message}`);
+  process.exitCode = 1;
+} finally {
+  await browser.close();
+  rmSync(profileFolder, { recursive: true, force: true });
+}

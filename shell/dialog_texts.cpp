@@ -3,8 +3,8 @@
 
 #include <iterator>
 
-#if !defined(KUBALIA_DOWNLOAD_URL) || !defined(KUBALIA_POSTAL_ADDRESS)
-#error "KUBALIA_DOWNLOAD_URL and KUBALIA_POSTAL_ADDRESS are set by the build (see shell/CMakeLists.txt)"
+#if !defined(KUBALIA_DOWNLOAD_URL) || !defined(KUBALIA_POSTAL_ADDRESS) || !defined(KUBALIA_VERSION)
+#error "KUBALIA_DOWNLOAD_URL, KUBALIA_POSTAL_ADDRESS and KUBALIA_VERSION are set by the build (see shell/CMakeLists.txt)"
 #endif
 
 namespace kubalia {
@@ -61,6 +61,20 @@ std::string aboutContactText(std::string_view postalAddress)
     text.append(postalAddress);
     append(text, 1, "Tout contact, par courrier ou par courriel, passe par le site Internet indiqué ci-dessus.");
     return text;
+}
+
+std::string aboutVersionLine(std::string_view dottedVersion)
+{
+    std::string line = "version ";
+    for (const char c : dottedVersion)
+        line += c == '.' ? '-' : c;
+    line += "     octobre 2006";
+    return line;
+}
+
+std::string aboutVersionLine()
+{
+    return aboutVersionLine(KUBALIA_VERSION);
 }
 
 std::string_view downloadAddress()

@@ -33,6 +33,13 @@ struct AboutTexts {
 AboutTexts aboutTexts(std::string_view address);
 // The contact text of frmApropos's Label3, around a postal address.
 std::string aboutContactText(std::string_view postalAddress);
+
+// The About window's version line, "version 1-8-1     octobre 2006": the
+// version written with dashes, as the program always has, then its date.
+std::string aboutVersionLine(std::string_view dottedVersion);
+// The same line for the version this program was built as (the build's one
+// version number, also on the packages, the installer and the page).
+std::string aboutVersionLine();
 // The distributor's download page and postal address, fixed when the program
 // is built.
 std::string_view downloadAddress();

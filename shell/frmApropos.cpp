@@ -31,7 +31,7 @@ frmApropos::frmApropos(QWidget* parent)
     addLabel(c, {.name = QStringLiteral("Label1"), .text = QStringLiteral("Kubalia"), .rect = {4110, 150, 2160, 360},
                  .background = kAboutText, .font = {sans, 12, true}, .wordWrap = true, .border = true,
                  .autoSize = true});
-    addLabel(c, {.name = QStringLiteral("Label2"), .text = QStringLiteral("version 1-8-1     octobre 2006"),
+    addLabel(c, {.name = QStringLiteral("Label2"), .text = fromUtf8(aboutVersionLine()),
                  .rect = {4155, 630, 2100, 195}, .background = kAboutText, .alignment = Qt::AlignHCenter | Qt::AlignTop,
                  .autoSize = true});
     QLabel* purpose = addLabel(c, {.name = QStringLiteral("Label5(0)"), .text = fromUtf8(kAboutLabel5Design),

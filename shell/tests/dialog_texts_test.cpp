@@ -50,6 +50,13 @@ TEST(DialogTexts, AboutParagraphsAroundTheAddress)
               "Tout contact, par courrier ou par courriel, passe par le site Internet indiqué ci-dessus.");
 }
 
+// The version is written with dashes: every dot, however many digits.
+TEST(DialogTexts, AboutVersionLineDashesTheVersion)
+{
+    EXPECT_EQ(aboutVersionLine("1.8.1"), "version 1-8-1     octobre 2006");
+    EXPECT_EQ(aboutVersionLine("2.10.12"), "version 2-10-12     octobre 2006");
+}
+
 TEST(DialogTexts, RandomnessHelpOneLinePerWindow)
 {
     EXPECT_EQ(randomnessHelpText(),

@@ -226,7 +226,7 @@ private slots:
         QTest::addRow("information O.K.") << "frmIntroduction" << "cmdOK" << "O.K.";
         QTest::addRow("about caption") << "frmApropos" << "" << "A propos du logiciel";
         QTest::addRow("about Label1") << "frmApropos" << "Label1" << "Kubalia";
-        QTest::addRow("about Label2") << "frmApropos" << "Label2" << "version 1-8-1     octobre 2006";
+        QTest::addRow("about Label2") << "frmApropos" << "Label2" << shown(aboutVersionLine());
         QTest::addRow("about Label5(0)") << "frmApropos" << "Label5(0)" << shown(about.label5_0);
         QTest::addRow("about Label5(1)") << "frmApropos" << "Label5(1)" << shown(about.label5_1);
         QTest::addRow("about Text1") << "frmApropos" << "Text1" << QString::fromUtf8(downloadAddress().data());

@@ -35,58 +35,37 @@ set(KUBALIA_LAYERS
     "kubalia_windows: kubalia_shell_ui kubalia_decay_ui kubalia_compare_ui kubalia_randomness_ui")
 set(KUBALIA_TOOL_FOLDERS tests screens bench tools)
 
-# Writes what the check reads: the table, then each library's folder and
-# files as configured. Runs once every folder is read.
-function(kubalia_write_layer_manifest)
-    set(manifest "${PROJECT_BINARY_DIR}/layers.txt")
-    set(lines "")
-    foreach(entry IN LISTS KUBALIA_LAYERS)
-        string(REGEX REPLACE ":.*" "" library "${entry}")
-        string(REGEX REPLACE "^[^:]*:[ ]*" "" uses "${entry}")
-        string(STRIP "${uses}" uses)
-        string(APPEND lines "uses|${library}|${uses}\n")
-    endforeach()
+# What the check reads, in <build>/layers: the table (table.txt, written
+# now) and one file per library, written at generation, once every source is
+# added (kubalia_enter_layer, called by the functions that declare
+# libraries, cmake/KubaliaTargets.cmake). A library no longer declared
+# leaves no file behind: the folder is emptied at each configuration.
+set(KUBALIA_LAYER_FOLDER "${PROJECT_BINARY_DIR}/layers")
+file(REMOVE_RECURSE "${KUBALIA_LAYER_FOLDER}")
+set(lines "")
+foreach(entry IN LISTS KUBALIA_LAYERS)
+    string(REGEX REPLACE ":.*" "" library "${entry}")
+    string(REGEX REPLACE "^[^:]*:[ ]*" "" uses "${entry}")
+    string(STRIP "${uses}" uses)
+    string(APPEND lines "uses|${library}|${uses}\n")
+endforeach()
+file(WRITE "${KUBALIA_LAYER_FOLDER}/table.txt" "${lines}")
 
-    set(directories ${PROJECT_SOURCE_DIR})
-    while(directories)
-        list(POP_FRONT directories directory)
-        get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
-        list(APPEND directories ${subdirectories})
-        get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
-        foreach(target IN LISTS targets)
-            get_target_property(type ${target} TYPE)
-            if(NOT target MATCHES "^kubalia_" OR NOT type MATCHES "^(STATIC|SHARED|OBJECT|INTERFACE)_LIBRARY$")
-                continue()
-            endif()
-            file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${directory})
-            string(REGEX REPLACE "/.*" "" top "${folder}")
-            if(top IN_LIST KUBALIA_TOOL_FOLDERS)
-                string(APPEND lines "uses|${target}|*\n")
-            endif()
-            get_target_property(sources ${target} SOURCES)
-            if(NOT sources)
-                set(sources "")
-            endif()
-            foreach(source IN LISTS sources)
-                cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${directory} NORMALIZE OUTPUT_VARIABLE path)
-                # Generated files (resources, moc) are nobody's layer, also
-                # when the build folder lies inside the source tree.
-                cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${path}" NORMALIZE in_source)
-                cmake_path(IS_PREFIX PROJECT_BINARY_DIR "${path}" NORMALIZE in_build)
-                if(in_source AND NOT in_build AND NOT path MATCHES "\\.(qrc|ui)$" AND EXISTS "${path}")
-                    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
-                    string(APPEND lines "file|${target}|${relative}\n")
-                endif()
-            endforeach()
-        endforeach()
-    endwhile()
-    file(WRITE "${manifest}" "${lines}")
+# kubalia_enter_layer(library): the library's folder and files for the check;
+# a library of a developer's tool folder may use everything.
+function(kubalia_enter_layer library)
+    set(lines "folder|${library}|${CMAKE_CURRENT_SOURCE_DIR}\n")
+    kubalia_in_tool_folder(tool)
+    if(tool)
+        string(APPEND lines "uses|${library}|*\n")
+    endif()
+    set(sources "$<TARGET_PROPERTY:${library},SOURCES>")
+    string(APPEND lines "$<$<BOOL:${sources}>:source|${library}|$<JOIN:${sources},\nsource|${library}|>\n>")
+    file(GENERATE OUTPUT "${KUBALIA_LAYER_FOLDER}/${library}.txt" CONTENT "${lines}")
 endfunction()
 
 if(BUILD_TESTING)
-    cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL kubalia_write_layer_manifest)
-    add_test(NAME layer_check
-             COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DMANIFEST=${PROJECT_BINARY_DIR}/layers.txt
-                     -P ${PROJECT_SOURCE_DIR}/tools/check-layers.cmake)
-    kubalia_watch_skips()
+    kubalia_add_test(NAME layer_check
+                     COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DBUILD=${PROJECT_BINARY_DIR}
+                             -DLAYERS=${KUBALIA_LAYER_FOLDER} -P ${PROJECT_SOURCE_DIR}/tools/check-layers.cmake)
 endif()

@@ -29,22 +29,16 @@ if(TARGET Qt6::QWasmIntegrationPlugin)
     endforeach()
 endif()
 
+set(KUBALIA_WASM_LIBRARIES "" CACHE PATH "Highway, GoogleTest and Google Benchmark built for WebAssembly")
 if(BUILD_TESTING)
-    # The logic tests run under Node. GoogleTest comes from Debian's source
-    # (googletest), built here for wasm32, without threads.
-    if(NOT TARGET GTest::gtest_main)
-        set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
-        set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-        set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-        set(KUBALIA_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source, built for wasm32")
-        if(NOT EXISTS ${KUBALIA_GOOGLETEST_SOURCE}/CMakeLists.txt)
-            message(FATAL_ERROR "No GoogleTest source in ${KUBALIA_GOOGLETEST_SOURCE} (Debian package googletest)")
-        endif()
-        add_subdirectory(${KUBALIA_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-        if(NOT TARGET GTest::gtest_main)
-            add_library(GTest::gtest_main ALIAS gtest_main)
-        endif()
+    # The logic tests run under Node, against the GoogleTest built for
+    # WebAssembly from Debian's source, without threads (tools/cross/build-library.sh).
+    if(NOT EXISTS "${KUBALIA_WASM_LIBRARIES}/lib/cmake/GTest/GTestConfig.cmake")
+        message(FATAL_ERROR "No GoogleTest built for WebAssembly in '${KUBALIA_WASM_LIBRARIES}' "
+                            "(tools/wasm/configure.sh builds it; see build/wasm-work/googletest.log)")
     endif()
+    set(GTest_DIR "${KUBALIA_WASM_LIBRARIES}/lib/cmake/GTest" CACHE PATH "" FORCE)
+    find_package(GTest CONFIG REQUIRED)
     # emscripten 3.1.6's loader under Node 18 or later tries fetch() on a file
     # path unless Node's own fetch is off.
     find_program(KUBALIA_NODE node REQUIRED)

@@ -14,24 +14,9 @@ endif()
 
 # A static Qt links only the Windows platform plugin into a program. The tests
 # and tools also run on the offscreen platform (QT_QPA_PLATFORM=offscreen, as
-# on Linux), so every executable but the program itself gets that plugin too,
-# once all of them exist.
-function(kubalia_link_offscreen_platform directory)
-    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
-    foreach(target IN LISTS targets)
-        get_target_property(type ${target} TYPE)
-        if(type STREQUAL "EXECUTABLE" AND NOT target STREQUAL "kubalia")
-            qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
-        endif()
-    endforeach()
-    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
-    foreach(subdirectory IN LISTS subdirectories)
-        kubalia_link_offscreen_platform(${subdirectory})
-    endforeach()
-endfunction()
-
+# on Linux): cmake/KubaliaTargets.cmake and cmake/KubaliaTesting.cmake give
+# each of them that plugin too when they make it (kubalia_link_offscreen_platform).
 get_target_property(kubalia_qt_core_type Qt6::Core TYPE)
 if(kubalia_qt_core_type STREQUAL "STATIC_LIBRARY")
-    cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR}
-                   CALL kubalia_link_offscreen_platform ${PROJECT_SOURCE_DIR})
+    set(KUBALIA_LINK_OFFSCREEN_PLATFORM TRUE)
 endif()

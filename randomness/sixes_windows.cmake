@@ -21,6 +21,5 @@ kubalia_add_qtest(randomness_copy_test tests/randomness_copy_test.cpp LIBS kubal
 # developer's tool, built with the tests; not in the browser build, where
 # nothing runs it and its link alone took two minutes of the web stage.
 if(BUILD_TESTING AND NOT EMSCRIPTEN)
-    add_executable(sixes_series_timing sixes_series_timing.cpp)
-    target_link_libraries(sixes_series_timing PRIVATE kubalia_randomness_ui)
+    kubalia_add_tool(sixes_series_timing sixes_series_timing.cpp LIBS kubalia_randomness_ui)
 endif()

@@ -4,19 +4,27 @@
 # those of the libraries it may use (and what they may use in turn).
 # Each breach is named by file and line; any breach fails the check.
 #
-#   cmake -DROOT=<source tree> -DMANIFEST=<build>/layers.txt -P tools/check-layers.cmake
+#   cmake -DROOT=<source tree> -DBUILD=<build> -DLAYERS=<build>/layers -P tools/check-layers.cmake
 #
-# The manifest is written at configure time: "uses|library|used libraries"
-# lines (the table) and "file|library|path" lines (each library's files).
+# The build writes what is read here (cmake/Layers.cmake): the table,
+# "uses|library|used libraries" lines, in table.txt, and for each library a
+# file of its own: "folder|library|its folder" and "source|library|path" (as
+# the target lists it: absolute, or relative to its folder).
 cmake_minimum_required(VERSION 3.25)
-if(NOT DEFINED ROOT OR NOT DEFINED MANIFEST)
-    message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -DMANIFEST=<layers.txt> -P check-layers.cmake")
+if(NOT DEFINED ROOT OR NOT DEFINED BUILD OR NOT DEFINED LAYERS)
+    message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -DBUILD=<build> -DLAYERS=<build>/layers -P check-layers.cmake")
 endif()
-if(NOT EXISTS "${MANIFEST}")
-    message(FATAL_ERROR "${MANIFEST} is missing: configure the build first.")
+if(NOT EXISTS "${LAYERS}/table.txt")
+    message(FATAL_ERROR "${LAYERS}/table.txt is missing: configure the build first.")
 endif()
 
-file(STRINGS "${MANIFEST}" entries)
+file(GLOB library_files "${LAYERS}/*.txt")
+list(REMOVE_ITEM library_files "${LAYERS}/table.txt")
+file(STRINGS "${LAYERS}/table.txt" entries)
+foreach(library_file IN LISTS library_files)
+    file(STRINGS "${library_file}" more)
+    list(APPEND entries ${more})
+endforeach()
 set(libraries "")
 set(files "")
 foreach(entry IN LISTS entries)
@@ -32,8 +40,19 @@ foreach(entry IN LISTS entries)
         string(REPLACE " " ";" value "${value}")
         set(uses_${library} "${value}")
         set(known_${library} TRUE)
-    else()
+    elseif(kind STREQUAL "folder")
         list(APPEND libraries ${library})
+        set(folder_${library} "${value}")
+    else()
+        # Generated files (resources, moc) are nobody's layer, also when the
+        # build folder lies inside the source tree.
+        cmake_path(ABSOLUTE_PATH value BASE_DIRECTORY "${folder_${library}}" NORMALIZE)
+        cmake_path(IS_PREFIX ROOT "${value}" NORMALIZE in_source)
+        cmake_path(IS_PREFIX BUILD "${value}" NORMALIZE in_build)
+        if(NOT in_source OR in_build OR value MATCHES "\\.(qrc|ui)$" OR NOT EXISTS "${value}")
+            continue()
+        endif()
+        file(RELATIVE_PATH value "${ROOT}" "${value}")
         list(APPEND files "${library}|${value}")
         cmake_path(GET value FILENAME name)
         if(DEFINED owner_${name} AND NOT owner_${name} STREQUAL library)

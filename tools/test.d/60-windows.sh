@@ -15,26 +15,30 @@ wine_run=$root/tools/windows/wine-run
 jobs=$(nproc)
 started=$(date +%s)
 source "$root/tools/test.d/stage.bash"
-require windows.txt x86_64-w64-mingw32-g++-posix ld.lld makensis icotool /usr/lib/wine/wine64 Xvfb xwd xwdtopnm pnmtopng \
+require windows.txt x86_64-w64-mingw32-g++-posix ld.lld makensis icotool Xvfb xwd xwdtopnm pnmtopng \
     ppmhist pnmdepth xwininfo
+source "$root/tools/windows/wine.bash" || fail "Wine 64 bits manque"
 
 # Wine makes its prefix (a Windows folder tree of some 700 MB, once) while
 # the build runs.
 "$wine_run" "$prefix" cmd /c exit 0 > /dev/null 2>&1 &
 wine_ready=$!
 
-# The build: GoogleTest, Google Benchmark and Highway for Windows first (side
-# by side: each is built on one core most of the time; Highway in a work
-# folder of its own, as apt fetches each one's source), then every target,
-# the stripped kubalia.exe and the installer.
-libraries=$root/build/windows-test-libraries
-"$root/tools/windows/build-highway.sh" "$root/build/windows-highway" "$root/build/windows-work-highway" > /dev/null &
-highway=$!
-"$root/tools/windows/build-test-libraries.sh" "$libraries" "$root/build/windows-work"
-# configure.sh builds Highway itself when this could not: it says why then.
-wait "$highway" || true
-"$root/tools/windows/configure.sh" "$build" -DCMAKE_PREFIX_PATH="$libraries" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$wine_run;$prefix" -DKUBALIA_EXERCISER_ACTIONS=3000 > /dev/null
+# The build: Highway, GoogleTest and Google Benchmark for Windows first (side
+# by side: each is built on one core most of the time), then every target,
+# the stripped kubalia.exe and the installer. Here each of them must build:
+# the tests check every dice path.
+libraries=$root/build/windows-libraries
+builders=()
+for library in highway googletest benchmark; do
+    "$root/tools/cross/build-library.sh" windows "$library" "$libraries" "$root/build/windows-work" > /dev/null &
+    builders+=($!)
+done
+for builder in "${builders[@]}"; do
+    wait "$builder" || fail "une bibliothèque n'a pas pu être construite pour Windows (voir plus haut)"
+done
+"$root/tools/windows/configure.sh" "$build" -DCMAKE_CROSSCOMPILING_EMULATOR="$wine_run;$prefix" \
+    -DKUBALIA_EXERCISER_ACTIONS=3000 > /dev/null
 cmake --build "$build" -j "$jobs"
 cmake --build "$build" --target kubalia_dist installer -j "$jobs"
 exe=$build/dist/kubalia.exe
@@ -44,12 +48,12 @@ built=$(date +%s)
 # One file: every DLL that kubalia.exe imports is part of Windows. Wine has
 # its own copy of each in the prefix's system32; api-ms-win-* names are API
 # sets, which Windows' loader maps onto its own DLLs.
-wait "$wine_ready" || fail "Wine does not start"
+wait "$wine_ready" || fail "Wine ne démarre pas"
 system32=$prefix/drive_c/windows/system32
 while read -r dll; do
     [[ ${dll,,} == api-ms-win-* ]] && continue
     [ -n "$(find "$system32" -maxdepth 1 -iname "$dll" -print -quit)" ] ||
-        fail "kubalia.exe needs $dll, which Windows does not have"
+        fail "kubalia.exe a besoin de $dll, que Windows n'a pas"
 done < <(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | sort -u)
 
 # A virtual X screen for Wine's windows, on a free display number.
@@ -57,7 +61,7 @@ display_file=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$display_file" 2> /dev/null &
 xvfb=$!
 cleanup() {
-    WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -k 2> /dev/null || true
+    WINEPREFIX=$prefix "$wineserver" -k 2> /dev/null || true
     kill "$xvfb" 2> /dev/null || true
     rm -f "$display_file"
 }
@@ -66,14 +70,14 @@ for _ in $(seq 50); do
     [ -s "$display_file" ] && break
     sleep 0.1
 done
-[ -s "$display_file" ] || fail "Xvfb did not start"
+[ -s "$display_file" ] || fail "Xvfb n'a pas démarré"
 export DISPLAY=:$(head -n 1 "$display_file")
 
 # Wine's services start with the first program and keep its output open
 # while they live: started here, not by a test, or CTest would count them in
 # that test's time (the desktop process, which the first test with a window
 # starts, still does so for that test).
-"$wine_run" "$prefix" cmd /c exit 0 > /dev/null 2>&1 || fail "Wine does not start"
+"$wine_run" "$prefix" cmd /c exit 0 > /dev/null 2>&1 || fail "Wine ne démarre pas"
 status=0
 run_every_test "$build" || status=$?
 tested=$(date +%s)
@@ -82,21 +86,21 @@ tested=$(date +%s)
 # among the installed programs, all for this user only; the uninstaller
 # takes all of it away again.
 "$wine_run" "$prefix" "$installer" /S
-WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -w
+WINEPREFIX=$prefix "$wineserver" -w
 installed=$(find "$prefix/drive_c/users" -ipath '*/AppData/Local/Programs/Kubalia' -type d | head -n 1)
 shortcut=$(find "$prefix/drive_c/users" -ipath '*/Start Menu/Programs/Kubalia.lnk' | head -n 1)
-[ -n "$installed" ] || fail "the installer put nothing in the user's programs folder"
-cmp -s "$installed/kubalia.exe" "$exe" || fail "the installed kubalia.exe is not the built one"
-[ -n "$shortcut" ] || fail "the installer made no Start-menu entry"
-grep -q 'CurrentVersion\\\\Uninstall\\\\Kubalia\]' "$prefix/user.reg" || fail "Kubalia is not among the user's installed programs"
+[ -n "$installed" ] || fail "l'installateur n'a rien mis dans le dossier des programmes de l'utilisateur"
+cmp -s "$installed/kubalia.exe" "$exe" || fail "le kubalia.exe installé n'est pas celui qui a été compilé"
+[ -n "$shortcut" ] || fail "l'installateur n'a pas mis d'entrée dans le menu Démarrer"
+grep -q 'CurrentVersion\\\\Uninstall\\\\Kubalia\]' "$prefix/user.reg" || fail "Kubalia n'est pas parmi les programmes installés de l'utilisateur"
 if grep -q 'CurrentVersion\\\\Uninstall\\\\Kubalia\]' "$prefix/system.reg"; then
-    fail "the installer wrote to the machine's registry (administrator rights)"
+    fail "l'installateur a écrit dans le registre de la machine (droits d'administrateur)"
 fi
 "$wine_run" "$prefix" "$installed/desinstaller-kubalia.exe" /S
-WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -w
-[ ! -e "$installed" ] && [ ! -e "$shortcut" ] || fail "the uninstaller left the program or its entry behind"
-! grep -q 'CurrentVersion\\\\Uninstall\\\\Kubalia\]' "$prefix/user.reg" || fail "the uninstaller left the registry entry"
-echo "60-windows: installer $(basename "$installer") ($(stat -c %s "$installer") bytes) installs and uninstalls"
+WINEPREFIX=$prefix "$wineserver" -w
+[ ! -e "$installed" ] && [ ! -e "$shortcut" ] || fail "le désinstallateur a laissé le programme ou son entrée"
+! grep -q 'CurrentVersion\\\\Uninstall\\\\Kubalia\]' "$prefix/user.reg" || fail "le désinstallateur a laissé l'entrée du registre"
+echo "60-windows : l'installateur $(basename "$installer") ($(stat -c %s "$installer") octets) installe et désinstalle"
 
 # The real program on Wine's own windows: its start window appears, in its
 # colour (#C0FFFF over most of it). The tests' offscreen platform is not
@@ -112,16 +116,25 @@ for _ in $(seq 120); do
     fi
     sleep 0.5
 done
-[ "$shown" -eq 1 ] || fail "kubalia.exe showed no start window under Wine"
-sleep 3
+[ "$shown" -eq 1 ] || fail "kubalia.exe n'a montré aucune fenêtre de départ sous Wine"
+# The window is mapped before it is painted: the screen is read again until
+# the start window's colour covers it, for 30 s at most.
 screenshot=$build/wine-start.png
-xwd -root -silent | xwdtopnm 2> /dev/null | pnmdepth 255 > "$build/wine-start.ppm"
+background=0
+deadline=$((SECONDS + 30))
+while :; do
+    xwd -root -silent | xwdtopnm 2> /dev/null | pnmdepth 255 > "$build/wine-start.ppm"
+    background=$(ppmhist -noheader < "$build/wine-start.ppm" | awk '$1 == 192 && $2 == 255 && $3 == 255 { print $5 }')
+    [ "${background:-0}" -gt 100000 ] && break
+    [ "$SECONDS" -lt "$deadline" ] || break
+    sleep 0.5
+done
 pnmtopng < "$build/wine-start.ppm" > "$screenshot" 2> /dev/null
-background=$(ppmhist -noheader < "$build/wine-start.ppm" | awk '$1 == 192 && $2 == 255 && $3 == 255 { print $5 }')
 [ "${background:-0}" -gt 100000 ] ||
-    fail "the start window is not drawn (${background:-0} pixels of #C0FFFF; see $screenshot)"
-echo "60-windows: kubalia.exe ($(stat -c %s "$exe") bytes) shows its start window under Wine ($screenshot)"
-WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -k
+    fail "la fenêtre de départ n'est pas dessinée (${background:-0} pixels de #C0FFFF ; voir $screenshot)"
+echo "60-windows : kubalia.exe ($(stat -c %s "$exe") octets) montre sa fenêtre de départ sous Wine ($screenshot)"
+WINEPREFIX=$prefix "$wineserver" -k
+# Stopped by the line above: its status says only that it was stopped.
 wait "$program" 2> /dev/null || true
 
 # The benchmark under Wine: the million-dice and comparison throws, on every
@@ -129,7 +142,7 @@ wait "$program" 2> /dev/null || true
 # offscreen platform would say nothing of Windows).
 QT_QPA_PLATFORM=offscreen "$wine_run" "$prefix" "$build/kubalia_bench.exe" \
     --benchmark_filter='^(million|compare)_' --benchmark_min_time=0.2 \
-    | awk '/^throw path/ { print } /^case / { table = 1 } table { print; found = 1 } END { exit !found }' || fail "the benchmark did not run under Wine"
+    | awk '/^throw path/ { print } /^case / { table = 1 } table { print; found = 1 } END { exit !found }' || fail "le benchmark n'a pas tourné sous Wine"
 
-echo "60-windows: build $((built - started)) s, tests $((tested - built)) s, the rest $(($(date +%s) - tested)) s"
+echo "60-windows : compilation $((built - started)) s, tests $((tested - built)) s, le reste $(($(date +%s) - tested)) s"
 exit "$status"

@@ -6,7 +6,7 @@
 stage=$(basename "${BASH_SOURCE[1]}" .sh)
 
 fail() {
-    echo "$stage: $*" >&2
+    echo "$stage : $*" >&2
     exit 1
 }
 
@@ -17,7 +17,7 @@ require() {
     local list=$1 tool
     shift
     for tool; do
-        command -v "$tool" > /dev/null || fail "$tool is missing (tools/packages.d/$list)"
+        command -v "$tool" > /dev/null || fail "$tool manque (tools/packages.d/$list)"
     done
 }
 
@@ -71,7 +71,7 @@ run_every_test() {
         tee "$build/ctest.log"
     status=$(cat "$build/ctest.status")
     if grep -qE '\*\*\*Not Run|\*\*\*Skipped' "$build/ctest.log"; then
-        echo "$stage: some tests did not run (skipped or not run above): a skip is a failure" >&2
+        echo "$stage : des tests n'ont pas tourné (sautés ou non lancés, ci-dessus) : un test sauté est un échec" >&2
         status=1
     fi
     return "$status"

@@ -5,7 +5,7 @@
 # network, SQL, print support or D-Bus), with Debian's emscripten 3.1.6, from
 # Debian's own qt6-base source at the version of the Linux build (6.4.2, with
 # Debian's patches). About 15 min to configure and 40-60 min to build on two
-# cores; CI uses a ready build of the same (see tools/wasm/find-qt.sh).
+# cores; CI uses a ready build of the same (see tools/cross/find-qt.sh).
 # Usage: build-qt.sh [PREFIX] [TARBALL]   (as root: it installs packages)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,7 +16,7 @@ work=${WORK:-/tmp/qt6-wasm-work}
 "$root/tools/install-dependencies"
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends perl dpkg-dev xz-utils > /dev/null
 source "$here/environment.bash" "$work"
-src=$("$root/tools/windows/debian-source.sh" qt6-base-dev "$work")
+src=$("$root/tools/cross/debian-source.sh" qt6-base-dev "$work")
 src=${src%/}
 rm -rf "$work/build" && mkdir -p "$work/build" && cd "$work/build"
 "$src/configure" -platform wasm-emscripten -qt-host-path /usr -prefix "$prefix" -static -release \

@@ -9,7 +9,7 @@
 kubalia_wasm_work=$1
 for kubalia_tool in emcc em++ node; do
     command -v "$kubalia_tool" > /dev/null || {
-        echo "environment.bash : $kubalia_tool manque ($kubalia_tool is missing; tools/packages.d/web.txt)" >&2
+        echo "environment.bash : $kubalia_tool manque (tools/packages.d/web.txt)" >&2
         return 1
     }
 done

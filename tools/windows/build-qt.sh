@@ -5,7 +5,7 @@
 # OpenGL, network, SQL, D-Bus), static libraries and a static C++ runtime,
 # with Debian's MinGW-w64, from Debian's own qt6-base source at the version of
 # the Linux build (6.4.2). About an hour on two cores; CI uses a ready build
-# of the same (see tools/windows/find-qt.sh).
+# of the same (see tools/cross/find-qt.sh).
 # Usage: build-qt.sh [PREFIX] [TARBALL]   (as root: it installs packages)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,7 +17,7 @@ work=${WORK:-/tmp/qt6-mingw-work}
 # Only for building Qt: Wine's Wintab header (below) and the source tools.
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
     libwine-dev qt6-base-dev-tools mingw-w64-tools dpkg-dev > /dev/null
-src=$("$here/debian-source.sh" qt6-base-dev "$work")
+src=$("$root/tools/cross/debian-source.sh" qt6-base-dev "$work")
 src=${src%/}
 # Debian's source leaves out the Wintab headers that the Windows platform
 # plugin includes for tablets: Wine's LGPL wintab.h, behind a small wrapper
@@ -37,4 +37,4 @@ cmake --install .
 if [ -n "$tarball" ]; then
     tar -C "$(dirname "$prefix")" -cJf "$tarball" "$(basename "$prefix")"
 fi
-echo "Qt for Windows (MinGW-w64, static) installed in $prefix; build with KUBALIA_QT_WINDOWS=$prefix"
+echo "Qt pour Windows (MinGW-w64, statique) installé dans $prefix ; compiler avec KUBALIA_QT_WINDOWS=$prefix"

@@ -1,24 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Configures a build folder for 64-bit Windows: Debian's MinGW-w64, the static
-# Qt for Windows (tools/windows/find-qt.sh), Google Highway
-# (tools/windows/build-highway.sh), the host's Qt tools (moc, rcc)
-# from qt6-base-dev. Further arguments go to cmake.
+# Qt for Windows (tools/cross/find-qt.sh), Google Highway built from Debian's
+# source (tools/cross/build-library.sh, in build/windows-libraries), the
+# host's Qt tools (moc, rcc) from qt6-base-dev. Further arguments go to cmake.
 # Usage: configure.sh BUILD_FOLDER [CMAKE_ARGUMENTS...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$1
 shift
-qt=$("$root/tools/windows/find-qt.sh" "$root/build/windows-qt")
-prefixes=$qt
-# Google Highway for Windows, built once from Debian's source. Without it (no
-# access to Debian's sources) the program still builds, with scalar dice
-# kernels, and CMake says so.
-if highway=$("$root/tools/windows/build-highway.sh" "$root/build/windows-highway" "$root/build/windows-work"); then
-    prefixes="$prefixes;$highway"
-else
-    echo "configure.sh: Google Highway could not be built for Windows (see $root/build/windows-work/highway.log)" >&2
-fi
+qt=$("$root/tools/cross/find-qt.sh" windows "$root/build/windows-qt")
+libraries=$root/build/windows-libraries
+prefixes="$qt;$libraries"
+# Without Highway (no access to Debian's sources) the program still builds,
+# with the plain dice loops, and CMake says so.
+"$root/tools/cross/build-library.sh" windows highway "$libraries" "$root/build/windows-work" > /dev/null ||
+    echo "configure.sh : le programme est configuré sans Google Highway, avec les boucles simples" >&2
 # -DCMAKE_PREFIX_PATH among the arguments adds to the Qt's prefix.
 arguments=()
 for argument in "$@"; do

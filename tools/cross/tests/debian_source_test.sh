@@ -17,18 +17,18 @@ check() {
     mkdir -p "$etc/sources.list.d" "$work"
     (cd "$etc" && find . -type f -exec sha256sum {} + | sort) > "$scratch/$case/before"
     if ! KUBALIA_APT_ETC=$etc bash "$script" --print-sources "$work" > /dev/null 2> "$scratch/$case/stderr"; then
-        echo "FAIL $case: the script failed: $(cat "$scratch/$case/stderr")"
+        echo "FAIL $case : le script a échoué : $(cat "$scratch/$case/stderr")"
         failures=$((failures + 1))
         return
     fi
     for list in sources.list sources.d/system.sources; do
         if ! diff -u "$scratch/$case/expected-$(basename "$list")" "$work/apt/$list"; then
-            echo "FAIL $case: $list differs from what was expected (above)"
+            echo "FAIL $case : $list n'est pas ce qui était attendu (ci-dessus)"
             failures=$((failures + 1))
         fi
     done
     (cd "$etc" && find . -type f -exec sha256sum {} + | sort) | diff -q - "$scratch/$case/before" > /dev/null ||
-        { echo "FAIL $case: the system's sources were changed"; failures=$((failures + 1)); }
+        { echo "FAIL $case : les sources du système ont été modifiées"; failures=$((failures + 1)); }
     [ "$failures" -ne "$before" ] || echo "ok $case"
 }
 
@@ -130,10 +130,10 @@ check both
 mkdir -p "$scratch/none/etc/sources.list.d"
 echo "# deb http://deb.debian.org/debian bookworm main" > "$scratch/none/etc/sources.list"
 if KUBALIA_APT_ETC=$scratch/none/etc bash "$script" --print-sources "$scratch/none/work" > /dev/null 2> "$scratch/none/stderr"; then
-    echo "FAIL none: the script succeeded with no deb entry"
+    echo "FAIL none : le script a réussi sans aucune entrée deb"
     failures=$((failures + 1))
 elif ! grep -q "aucune source" "$scratch/none/stderr"; then
-    echo "FAIL none: no clear message: $(cat "$scratch/none/stderr")"
+    echo "FAIL none : pas de message clair : $(cat "$scratch/none/stderr")"
     failures=$((failures + 1))
 else
     echo "ok none"

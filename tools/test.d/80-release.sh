@@ -22,49 +22,49 @@ rm -rf "$work" && mkdir -p "$work"
 version=$(sed -n 's/^project(Kubalia VERSION \([0-9][0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 one=$work/kubalia-$version
 two=$work/again/kubalia-$version
-"$root/tools/release" --no-build --dist "$one" || fail "tools/release --no-build failed"
+"$root/tools/release" --no-build --dist "$one" || fail "tools/release --no-build a échoué"
 gathered=$(date +%s)
-"$root/tools/release" --no-build --dist "$two" > /dev/null || fail "tools/release --no-build failed the second time"
+"$root/tools/release" --no-build --dist "$two" > /dev/null || fail "tools/release --no-build a échoué la seconde fois"
 diff -r "$one" "$two" > "$work/differences" 2>&1 ||
-    { cat "$work/differences" >&2; fail "two gathers of the same builds differ (above)"; }
-echo "80-release: two gathers are byte-identical ($(find "$one" -type f | wc -l) files)"
+    { cat "$work/differences" >&2; fail "deux rassemblements des mêmes compilations diffèrent (ci-dessus)"; }
+echo "80-release : deux rassemblements identiques octet pour octet ($(find "$one" -type f | wc -l) fichiers)"
 rm -rf "$work/again"
 
 # The six files, and the checksums of the five.
 files=("kubalia_${version}_amd64.deb" "kubalia_${version}_arm64.deb" "kubalia-$version-setup.exe"
        "kubalia-$version.exe" "kubalia-$version-web.zip" SHA256SUMS)
 for file in "${files[@]}"; do
-    [ -s "$one/$file" ] || fail "the release has no $file"
+    [ -s "$one/$file" ] || fail "la version n'a pas de $file"
 done
-[ "$(wc -l < "$one/SHA256SUMS")" -eq 5 ] || fail "SHA256SUMS does not list the five files"
-(cd "$one" && sha256sum --quiet --strict -c SHA256SUMS) || fail "a file does not match SHA256SUMS"
-(cd "$one/site/telechargements" && sha256sum --quiet --strict -c SHA256SUMS) || fail "a download does not match SHA256SUMS"
+[ "$(wc -l < "$one/SHA256SUMS")" -eq 5 ] || fail "SHA256SUMS ne donne pas les cinq fichiers"
+(cd "$one" && sha256sum --quiet --strict -c SHA256SUMS) || fail "un fichier ne correspond pas à SHA256SUMS"
+(cd "$one/site/telechargements" && sha256sum --quiet --strict -c SHA256SUMS) || fail "un téléchargement du site ne correspond pas à SHA256SUMS"
 
 # The version inside each file.
 for arch in amd64 arm64; do
     deb=$one/kubalia_${version}_$arch.deb
-    [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || fail "$deb is not version $version"
-    [ "$(dpkg-deb --field "$deb" Architecture)" = "$arch" ] || fail "$deb is not for $arch"
+    [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || fail "$deb n'est pas la version $version"
+    [ "$(dpkg-deb --field "$deb" Architecture)" = "$arch" ] || fail "$deb n'est pas pour $arch"
     # Every date inside is the commit's: no file of the package dated otherwise.
     stamp=$(date -u -d "@$(git -C "$root" log -1 --format=%ct)" '+%Y-%m-%d %H:%M:%S')
     if dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time | grep -v " $stamp " | grep -q .; then
-        fail "$deb holds files dated otherwise than the commit"
+        fail "$deb contient des fichiers datés autrement que le commit"
     fi
 done
 # The version resource is UTF-16 in the .exe.
-strings -e l "$one/kubalia-$version.exe" | grep -qx "$version" || fail "kubalia-$version.exe has no version resource $version"
-cmp -s "$one/kubalia-$version.exe" "$root/build/windows/dist/kubalia.exe" || fail "the portable program is not the built one"
+strings -e l "$one/kubalia-$version.exe" | grep -qx "$version" || fail "kubalia-$version.exe n'a pas de ressource de version $version"
+cmp -s "$one/kubalia-$version.exe" "$root/build/windows/dist/kubalia.exe" || fail "le programme seul n'est pas celui qui a été compilé"
 unzip -p "$one/kubalia-$version-web.zip" "kubalia-$version-web/manifest.webmanifest" | grep -q "\"version\": \"$version\"" ||
-    fail "the web manifest does not say version $version"
+    fail "le manifeste de la page ne dit pas la version $version"
 unzip -p "$one/kubalia-$version-web.zip" "kubalia-$version-web/index.html" | grep -q "version $version<" ||
-    fail "the page does not say version $version"
-unzip -l "$one/kubalia-$version-web.zip" | grep -q "kubalia-$version-web/kubalia.wasm" || fail "the web zip has no kubalia.wasm"
+    fail "la page ne dit pas la version $version"
+unzip -l "$one/kubalia-$version-web.zip" | grep -q "kubalia-$version-web/kubalia.wasm" || fail "le zip de la page n'a pas de kubalia.wasm"
 # No build path inside: a file's bytes must not depend on where it was built.
 for arch in amd64 arm64; do
     ! dpkg-deb --fsys-tarfile "$one/kubalia_${version}_$arch.deb" | strings | grep -F "$root" ||
-        fail "the $arch package names the build folder $root (above)"
+        fail "le paquet $arch nomme le dossier de compilation $root (ci-dessus)"
 done
-! unzip -p "$one/kubalia-$version-web.zip" | strings | grep -F "$root" || fail "the web zip names the build folder $root (above)"
+! unzip -p "$one/kubalia-$version-web.zip" | strings | grep -F "$root" || fail "le zip de la page nomme le dossier de compilation $root (ci-dessus)"
 
 # Valid HTML, in French, with nothing from another site.
 # Debian 12's tidy (5.6) predates ARIA 1.1's aria-current: that one warning
@@ -73,17 +73,17 @@ for html in "$one"/site/*.html; do
     tidy -q -e --show-warnings yes "$html" > "$work/tidy.log" 2>&1 || true
     if grep -v 'proprietary attribute "aria-current"' "$work/tidy.log" | grep -q .; then
         cat "$work/tidy.log" >&2
-        fail "$(basename "$html") is not valid HTML (above)"
+        fail "$(basename "$html") n'est pas du HTML valide (ci-dessus)"
     fi
 done
 if grep -lE '(src|href)="(https?:)?//' "$one"/site/*.html; then
-    fail "a page of the site loads something from another site (above)"
+    fail "une page du site charge quelque chose d'un autre site (ci-dessus)"
 fi
 
 # The site in Chromium, served from a sub-path as most hosts would.
 if [ ! -d "$root/tests/web/node_modules/puppeteer-core" ]; then
     (cd "$root/tests/web" && npm ci --no-audit --no-fund --ignore-scripts > /dev/null) ||
-        fail "npm could not install tests/web's packages"
+        fail "npm n'a pas pu installer les paquets de tests/web"
 fi
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 python3 -m http.server --bind 127.0.0.1 --directory "$work" "$port" > /dev/null 2>&1 &
@@ -96,30 +96,31 @@ done
 shots=$work/screenshots
 mkdir -p "$shots"
 node "$root/tests/web/site.mjs" "http://127.0.0.1:$port/kubalia-$version/site/" "$shots" ||
-    fail "the site failed in Chromium (see $shots)"
+    fail "le site a échoué dans Chromium (voir $shots)"
 browsed=$(date +%s)
 
 # The amd64 package: apt finds everything it depends on, and it installs
 # into a throw-away root, from which the program starts.
 apt-get install --simulate -qq "$one/kubalia_${version}_amd64.deb" > "$work/apt.log" 2>&1 ||
-    { cat "$work/apt.log" >&2; fail "apt cannot install the amd64 package's dependencies"; }
+    { cat "$work/apt.log" >&2; fail "apt ne peut pas installer les dépendances du paquet amd64"; }
 fake=$work/root
 mkdir -p "$fake/var/lib/dpkg/info" "$fake/var/lib/dpkg/updates"
 touch "$fake/var/lib/dpkg/status"
 dpkg --root="$fake" --log=/dev/null --force-depends --force-script-chrootless -i "$one/kubalia_${version}_amd64.deb" > "$work/dpkg.log" 2>&1 ||
-    { cat "$work/dpkg.log" >&2; fail "the amd64 package does not install"; }
-[ -x "$fake/usr/bin/kubalia" ] || fail "the package installed no usr/bin/kubalia"
+    { cat "$work/dpkg.log" >&2; fail "le paquet amd64 ne s'installe pas"; }
+[ -x "$fake/usr/bin/kubalia" ] || fail "le paquet n'a pas installé usr/bin/kubalia"
 status=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$fake/usr/bin/kubalia" > "$work/run.log" 2>&1 || status=$?
-[ "$status" -eq 124 ] || { cat "$work/run.log" >&2; fail "the installed program stopped at once (status $status)"; }
+[ "$status" -eq 124 ] || { cat "$work/run.log" >&2; fail "le programme installé s'est arrêté aussitôt (code $status)"; }
 
 # The installer, silent, under Wine, for this user only.
+source "$root/tools/windows/wine.bash" || fail "Wine 64 bits manque"
 prefix=$work/wine-prefix
-"$root/tools/windows/wine-run" "$prefix" "$one/kubalia-$version-setup.exe" /S || fail "the installer failed under Wine"
-WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -w
+"$root/tools/windows/wine-run" "$prefix" "$one/kubalia-$version-setup.exe" /S || fail "l'installateur a échoué sous Wine"
+WINEPREFIX=$prefix "$wineserver" -w
 installed=$(find "$prefix/drive_c/users" -ipath '*/AppData/Local/Programs/Kubalia/kubalia.exe' | head -n 1)
 [ -n "$installed" ] && cmp -s "$installed" "$one/kubalia-$version.exe" ||
-    fail "the installer did not put kubalia-$version.exe in the user's programs"
+    fail "l'installateur n'a pas mis kubalia-$version.exe dans les programmes de l'utilisateur"
 
-echo "80-release: gather $((gathered - started)) s, checks and site $((browsed - gathered)) s," \
-     "package and installer $(($(date +%s) - browsed)) s; screenshots of the site in $shots"
+echo "80-release : rassemblement $((gathered - started)) s, vérifications et site $((browsed - gathered)) s," \
+     "paquet et installateur $(($(date +%s) - browsed)) s ; images du site dans $shots"

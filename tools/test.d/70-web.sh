@@ -43,18 +43,8 @@ tested=$(date +%s)
 
 "$root/tools/web" --no-serve
 
-# puppeteer-core, at the versions of the lock file; it downloads no browser.
-(cd "$root/tests/web" && npm ci --no-audit --no-fund --ignore-scripts > /dev/null) ||
-    fail "npm could not install tests/web's packages"
-
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-"$root/tools/web" --port "$port" > /dev/null 2>&1 &
-server=$!
-trap 'kill "$server" 2> /dev/null || true' EXIT
-for _ in $(seq 100); do
-    python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2> /dev/null && break
-    sleep 0.2
-done
+page_test_packages "$root"
+serve port "$root/tools/web" --port
 shots=$build/screenshots
 rm -rf "$shots" && mkdir -p "$shots"
 node "$root/tests/web/drive.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the page failed in Chromium (see $shots)"

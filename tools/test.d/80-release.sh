@@ -81,18 +81,8 @@ if grep -lE '(src|href)="(https?:)?//' "$one"/site/*.html; then
 fi
 
 # The site in Chromium, served from a sub-path as most hosts would.
-if [ ! -d "$root/tests/web/node_modules/puppeteer-core" ]; then
-    (cd "$root/tests/web" && npm ci --no-audit --no-fund --ignore-scripts > /dev/null) ||
-        fail "npm n'a pas pu installer les paquets de tests/web"
-fi
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server --bind 127.0.0.1 --directory "$work" "$port" > /dev/null 2>&1 &
-server=$!
-trap 'kill "$server" 2> /dev/null || true' EXIT
-for _ in $(seq 100); do
-    python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2> /dev/null && break
-    sleep 0.2
-done
+page_test_packages "$root"
+serve port python3 -m http.server --bind 127.0.0.1 --directory "$work"
 shots=$work/screenshots
 mkdir -p "$shots"
 node "$root/tests/web/site.mjs" "http://127.0.0.1:$port/kubalia-$version/site/" "$shots" ||

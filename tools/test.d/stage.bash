@@ -76,3 +76,27 @@ run_every_test() {
     fi
     return "$status"
 }
+
+# page_test_packages ROOT: tests/web's packages, puppeteer-core at the
+# versions of the lock file (it downloads no browser).
+page_test_packages() {
+    (cd "$1/tests/web" && npm ci --no-audit --no-fund --ignore-scripts > /dev/null) ||
+        fail "npm n'a pas pu installer les paquets de tests/web"
+}
+
+# serve VARIABLE COMMAND...: starts a web server on a free loopback port,
+# which COMMAND takes as its last argument, stopped when the stage ends;
+# returns once it answers, and puts its port into VARIABLE.
+serve() {
+    local -n serve_port=$1
+    shift
+    serve_port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    "$@" "$serve_port" > /dev/null 2>&1 &
+    server=$!
+    trap 'kill "$server" 2> /dev/null || true' EXIT
+    for _ in $(seq 100); do
+        python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$serve_port/')" 2> /dev/null && return 0
+        sleep 0.2
+    done
+    fail "le serveur ($1) ne répond pas sur le port $serve_port"
+}

@@ -19,7 +19,7 @@ started=$(date +%s)
 
 work=$root/build/release
 rm -rf "$work" && mkdir -p "$work"
-version=$(sed -n 's/^project(Kubalia VERSION \([0-9][0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+version=$("$root/tools/release" --version)
 one=$work/kubalia-$version
 two=$work/again/kubalia-$version
 "$root/tools/release" --no-build --dist "$one" || fail "tools/release --no-build a échoué"

@@ -170,6 +170,40 @@ int FacesOf(const std::uint32_t* bits, int n, int faces, std::int16_t* out)
     return removedNow + scalar::facesOf(bits + i, n - i, faces, out + i);
 }
 
+// A byte shuffle (lanes past 15 give 0) and the bits of a mask. Highway 1.0
+// does both in plain code on WebAssembly, the shuffle one byte at a time
+// through memory (kept from an engine bug fixed in 2021, before browsers ran
+// SIMD128): SIMD128 has one instruction for each, and the spreading of a
+// whole game ran three times slower without them.
+template <class D8>
+HWY_INLINE hn::Vec<D8> lookupBytesOr0(D8 d8, hn::Vec<D8> bytes, hn::Vec<D8> order)
+{
+#if HWY_TARGET == HWY_WASM
+    (void)d8;
+    return hn::Vec<D8>{wasm_i8x16_swizzle(bytes.raw, order.raw)};
+#else
+    (void)d8;
+    return hn::TableLookupBytesOr0(bytes, order);
+#endif
+}
+
+template <class D>
+HWY_INLINE unsigned maskBits(D d, hn::Mask<D> mask)
+{
+#if HWY_TARGET == HWY_WASM
+    static_assert(hn::MaxLanes(D()) * sizeof(hn::TFromD<D>) == 16, "a whole SIMD128 vector");
+    const auto lanes = hn::VecFromMask(d, mask).raw;
+    if constexpr (sizeof(hn::TFromD<D>) == 2)
+        return wasm_i16x8_bitmask(lanes);
+    else
+        return wasm_i32x4_bitmask(lanes);
+#else
+    std::uint8_t bits = 0;
+    hn::StoreMaskBits(d, mask, &bits);
+    return bits;
+#endif
+}
+
 // Eight cells at a time on every instruction set: a byte shuffle puts the
 // next faces in the lanes of the dice in play, which then take them.
 void SpreadFaces(std::int16_t* cells, int n, int faces, const std::int16_t* thrown)
@@ -194,10 +228,9 @@ void SpreadFaces(std::int16_t* cells, int n, int faces, const std::int16_t* thro
     for (; i + 8 <= n; i += 8) {
         const auto cell = hn::LoadU(d, cells + i);
         const auto inPlay = hn::Lt(cell, k);
-        std::uint8_t mask = 0;
-        hn::StoreMaskBits(d, inPlay, &mask);
+        const unsigned mask = maskBits(d, inPlay);
         const auto order = hn::LoadU(d8, kSpreadBytes[mask].data());
-        const auto face = hn::BitCast(d, hn::TableLookupBytesOr0(hn::BitCast(d8, hn::LoadU(d, thrown + used)), order));
+        const auto face = hn::BitCast(d, lookupBytesOr0(d8, hn::BitCast(d8, hn::LoadU(d, thrown + used)), order));
         hn::StoreU(hn::IfThenElse(inPlay, face, cell), d, cells + i);
         used += std::popcount(mask);
     }
@@ -222,10 +255,9 @@ using ListTag = hn::FixedTag<std::int32_t, 4>;
 int compressStore(ListTag d, hn::Vec<ListTag> v, hn::Mask<ListTag> keep, std::int32_t* to)
 {
     const hn::Repartition<std::uint8_t, ListTag> d8;
-    std::uint8_t mask = 0;
-    hn::StoreMaskBits(d, keep, &mask);
+    const unsigned mask = maskBits(d, keep);
     const auto order = hn::LoadU(d8, kCompressBytes[mask].data());
-    hn::StoreU(hn::BitCast(d, hn::TableLookupBytes(hn::BitCast(d8, v), order)), d, to);
+    hn::StoreU(hn::BitCast(d, lookupBytesOr0(d8, hn::BitCast(d8, v), order)), d, to);
     return std::popcount(mask);
 }
 #endif

@@ -44,7 +44,7 @@ tested=$(date +%s)
 "$root/tools/web" --no-serve
 
 page_test_packages "$root"
-serve port "$root/tools/web" --port
+serve port "$root/tools/web" --serve-only --port
 shots=$build/screenshots
 rm -rf "$shots" && mkdir -p "$shots"
 node "$root/tests/web/drive.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the page failed in Chromium (see $shots)"

@@ -235,16 +235,34 @@ void Form::closeEvent(QCloseEvent* event)
     // The next window opens in a page out of full screen, as it opens on a
     // desktop that shows again, unless the lesson goes on full screen: the
     // window that opens then takes the page's full screen over.
-    if (event->isAccepted() && isFullScreen() && !Navigator::instance().isSwitching())
+    if (event->isAccepted() && inFullScreen() && !Navigator::instance().isSwitching())
         leavePageFullScreen();
 #endif
     if (event->isAccepted() && !Navigator::instance().isSwitching())
         emit closedByUser();
 }
 
+void Form::showFilling()
+{
+#ifdef Q_OS_WASM
+    showFullScreen();
+#else
+    showMaximized();
+#endif
+}
+
+bool Form::inFullScreen() const
+{
+#ifdef Q_OS_WASM
+    return pageFullScreen_;
+#else
+    return isFullScreen();
+#endif
+}
+
 void Form::toggleFullScreen()
 {
-    if (isFullScreen())
+    if (inFullScreen())
         leaveFullScreen();
     else
         enterFullScreen();
@@ -258,12 +276,16 @@ void Form::openFullScreen()
 
 void Form::enterFullScreen()
 {
-    if (isFullScreen())
+    if (inFullScreen())
         return;
     wasMaximised_ = isMaximized();
     Navigator::instance().setLessonFullScreen(true);
     showFullScreen();
 #ifdef Q_OS_WASM
+    // The window filled the page already (showFilling); the page now fills
+    // the screen.
+    wasMaximised_ = true;
+    pageFullScreen_ = true;
     // The window fills the page; the page fills the screen, and when the
     // browser leaves its full screen by itself (its own Escape), so does the window.
     enterPageFullScreen([window = QPointer<Form>(this)] {
@@ -275,14 +297,15 @@ void Form::enterFullScreen()
 
 void Form::leaveFullScreen()
 {
-    if (!isFullScreen())
+    if (!inFullScreen())
         return;
     Navigator::instance().setLessonFullScreen(false);
 #ifdef Q_OS_WASM
+    pageFullScreen_ = false;
     leavePageFullScreen();
 #endif
     if (wasMaximised_)
-        showMaximized();
+        showFilling();
     else
         showNormal();
 }
@@ -335,6 +358,13 @@ void Form::tellCounters()
     if (focus && (!focus->isEnabled() || focus->isHidden()))
         focusNextPrevChild(true);
     emit countersChanged();
+#ifdef Q_OS_WASM
+    // The new counters are painted now, in the task of the click or key that
+    // threw, with the button coming up: the page draws one frame for both.
+    // Left to the event loop they came a task later, after the browser had
+    // drawn a frame for the button alone.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+#endif
 }
 
 void Form::describe(const QString& news)
@@ -400,7 +430,7 @@ void Form::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier && isFullScreen()) {
+    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier && inFullScreen()) {
         leaveFullScreen();
         event->accept();
         return;

@@ -56,6 +56,14 @@ public:
     // Shows the window full screen at its opening, as the lesson is; leaving
     // full screen then shows it maximised.
     void openFullScreen();
+    // Shows the window filling the screen, or the page: maximised on a
+    // desktop. In the page it is Qt's full screen, as Qt 6.4 draws, at every
+    // frame, a frame image the size of any other window (even one without a
+    // frame) and uploads it to the browser, a third of each frame's cost.
+    void showFilling();
+    // Whether the lesson is full screen in this window (F5): on a desktop the
+    // window's own full screen, in the page the browser's.
+    bool inFullScreen() const;
 
     // One throw, from its first step to its last. The handler disables its
     // throw buttons meanwhile, but the focus stays where it is: Qt would hand
@@ -121,6 +129,9 @@ private:
     DesignCanvas* canvas_;
     ContextMenu* contextMenu_ = nullptr;
     bool wasMaximised_ = false;
+#ifdef Q_OS_WASM
+    bool pageFullScreen_ = false;
+#endif
     std::vector<QPushButton*> throwButtons_; // children of the canvas: they live as long as the window
     QPushButton* lastThrow_ = nullptr;
     bool menuByKeyboard_ = false;

@@ -91,7 +91,7 @@ Form* Navigator::switchTo(WindowId window)
             leavePageFullScreen();
 #endif
         if (maximised)
-            target->showMaximized();
+            target->showFilling();
         else
             target->show();
     }

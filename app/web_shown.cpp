@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -62,6 +63,16 @@ QString nameOf(const QWidget* widget)
     return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : widget->objectName();
 }
 
+QJsonArray heldWindows()
+{
+    QJsonArray held;
+    for (const QWindow* window : QGuiApplication::allWindows())
+        if (window->handle())
+            held.append(QStringLiteral("%1%2").arg(window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className()) : window->objectName(),
+                                                   window->isVisible() ? QString() : QStringLiteral(" (cachée)")));
+    return held;
+}
+
 QJsonObject shown()
 {
     QJsonObject labels;
@@ -99,7 +110,7 @@ QJsonObject shown()
             {QStringLiteral("placesTextes"), labelPlaces},
             // The window's frame in the page, and whether it is full screen.
             {QStringLiteral("cadre"), window ? frame(window->frameGeometry()) : QJsonArray()},
-            {QStringLiteral("pleinEcran"), window && window->isFullScreen()},
+            {QStringLiteral("pleinEcran"), window && window->inFullScreen()},
             // The open menu, "?" for one without a name.
             {QStringLiteral("menuOuvert"), QApplication::activePopupWidget()
                  ? QApplication::activePopupWidget()->objectName().isEmpty() ? QStringLiteral("?")
@@ -108,7 +119,10 @@ QJsonObject shown()
             // Where the keys go: the active window and its focus.
             {QStringLiteral("actif"), QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QString()},
             {QStringLiteral("focus"), nameOf(QApplication::focusWidget())},
-            {QStringLiteral("fenetreQt"), QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->objectName() : QString()}};
+            {QStringLiteral("fenetreQt"), QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->objectName() : QString()},
+            // Every window the page's compositor holds, shown or not: each one
+            // held makes a click raise the window it lands on, an extra frame.
+            {QStringLiteral("fenetresTenues"), heldWindows()}};
 }
 
 // Counts the frames Kubalia paints (window.kubaliaImages) and, for the frame
@@ -118,8 +132,16 @@ QJsonObject shown()
 // here; a callback asked for from that one runs once that frame is made.
 EM_JS(void, noteFrame, (int awaited), {
     window.kubaliaImages = (window.kubaliaImages || 0) + 1;
+    (window.kubaliaPeints = window.kubaliaPeints || []).push([]);
     if (awaited)
         requestAnimationFrame(() => requestAnimationFrame(() => { window.kubaliaVu = performance.now(); }));
+});
+
+// Which widgets each frame painted (window.kubaliaPeints, a list per frame),
+// to tell what a throw repaints beyond its counters.
+EM_JS(void, noteWidget, (const char* name), {
+    const frames = window.kubaliaPeints || (window.kubaliaPeints = [[]]);
+    frames[frames.length - 1].push(UTF8ToString(name));
 });
 
 // The page benchmark's probe: a frame is awaited after the counters change
@@ -159,6 +181,11 @@ protected:
         } else if (event->type() == QEvent::Paint && !inFrame_ && watched->isWidgetType()) {
             inFrame_ = true;
             noteFrame(std::exchange(awaited_, false) ? 1 : 0);
+        }
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            const auto* widget = static_cast<QWidget*>(watched);
+            const QRect area = static_cast<QPaintEvent*>(event)->rect();
+            noteWidget(QStringLiteral("%1 %2x%3").arg(nameOf(widget)).arg(area.width()).arg(area.height()).toUtf8().constData());
         }
         return false;
     }

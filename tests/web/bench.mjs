@@ -4,8 +4,9 @@
 // the input event of a real click on "lancer" to the browser's first frame
 // after Kubalia painted the new counters, thrown again once the screen is
 // still; beside it the floor, the same window repainted whole with nothing
-// changed (a test-only action of "?essai"), the frames Kubalia painted per
-// throw and the main thread's time per throw (Chromium's own count). Then
+// changed (a test-only action of "?essai"), the frames the page drew per
+// throw (animation frames with WebGL draws) and the main thread's time per
+// throw (Chromium's own count). Then
 // the time from navigation to the start window, cold (a new profile) and
 // warm (the same profile again), and the page's weight, raw and gzip -9.
 // Usage: node bench.mjs URL WEB_FOLDER [THROWS] [CHROMIUM]
@@ -13,7 +14,7 @@ import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } 
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
-import { launchChromium, pageTools, pause } from "./kubalia_page.mjs";
+import { countDrawnFrames, launchChromium, pageTools, pause } from "./kubalia_page.mjs";
 
 const [url, web, throwsText = "20", chromium = "/usr/bin/chromium"] = process.argv.slice(2);
 if (!url || !web) {
@@ -46,14 +47,14 @@ async function startWindow(page) {
   return Date.now() - started;
 }
 
-// Until Kubalia has painted nothing for `quiet` ms.
+// Until the page has drawn nothing for `quiet` ms.
 async function still(page, quiet) {
   await page.evaluate((quiet) => new Promise((resolve) => {
-    let frames = window.kubaliaImages;
+    let frames = window.kubaliaDessins.size;
     let since = performance.now();
     const look = () => {
-      if (window.kubaliaImages !== frames) {
-        frames = window.kubaliaImages;
+      if (window.kubaliaDessins.size !== frames) {
+        frames = window.kubaliaDessins.size;
         since = performance.now();
       }
       if (performance.now() - since >= quiet)
@@ -80,6 +81,7 @@ try {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 800 });
   const { until } = pageTools(page);
+  await countDrawnFrames(page);
   await startWindow(page);
   await page.evaluate(() => {
     window.addEventListener("pointerup", (e) => { window.kubaliaClic = e.timeStamp; }, true);
@@ -100,16 +102,16 @@ try {
         await still(page, 300);
       }
       const [x, y, w, h] = s.boutons.Command1;
-      await page.evaluate(() => { window.kubaliaVu = 0; window.kubaliaClic = 0; window.kubaliaImages = 0; });
+      await page.evaluate(() => { window.kubaliaVu = 0; window.kubaliaClic = 0; window.kubaliaImages = 0; window.kubaliaDessins.clear(); });
       const before = await taskSeconds(page);
       await page.mouse.click(x + w / 2, y + h / 2);
       await page.waitForFunction(() => window.kubaliaVu > 0 && window.kubaliaClic > 0, { polling: 10, timeout: 30000 })
         .catch(async () => { throw new Error(`${name}, throw ${t + 1}: no frame seen after the click (${JSON.stringify(await page.evaluate(() => [window.kubaliaClic, window.kubaliaVu, window.kubaliaImages]))})`); });
       await still(page, 250);
       tasks.push(1000 * (await taskSeconds(page) - before));
-      const [clicked, seen, painted] = await page.evaluate(() => [window.kubaliaClic, window.kubaliaVu, window.kubaliaImages]);
+      const [clicked, seen, drawn] = await page.evaluate(() => [window.kubaliaClic, window.kubaliaVu, window.kubaliaDessins.size]);
       times.push(seen - clicked);
-      frames.push(painted);
+      frames.push(drawn);
       s = await until("the window after a throw", (s) => s.fenetre === name);
     }
     const floors = [];

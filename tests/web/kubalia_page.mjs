@@ -47,3 +47,23 @@ export function pageTools(page) {
   }
   return { shown, until, click };
 }
+
+// Counts, from the page's next load, the animation frames in which it drew
+// with WebGL (all its draws in one frame count once): what the browser is
+// made to draw. `window.kubaliaDessins.size` reads it; `.clear()` starts again.
+export function countDrawnFrames(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.kubaliaDessins = new Set();
+    let frame = 0;
+    const next = () => { ++frame; requestAnimationFrame(next); };
+    requestAnimationFrame(next);
+    for (const type of [self.WebGLRenderingContext, self.WebGL2RenderingContext])
+      for (const call of ["drawArrays", "drawElements"]) {
+        const original = type.prototype[call];
+        type.prototype[call] = function (...args) {
+          window.kubaliaDessins.add(frame);
+          return original.apply(this, args);
+        };
+      }
+  });
+}

@@ -9,6 +9,7 @@
 #ifdef Q_OS_WASM
 #include "form.h"
 #include "module1.h"
+#include "web_frames.h"
 #include "web_mirror.h"
 #include "web_page.h"
 #include "web_shown.h"
@@ -55,6 +56,7 @@ int main(int argc, char* argv[])
     });
     kubalia::startWebShown(&app);
     kubalia::startWebMirror(&app);
+    kubalia::startWebFrames(&app);
     QObject::connect(&navigator, &kubalia::Navigator::switched, &app,
                      [](kubalia::Form* window) { kubalia::showCaptionInPage(window->windowTitle()); });
     // An experiment is under way in a study window that has thrown since its

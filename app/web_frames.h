@@ -5,13 +5,11 @@ class QObject;
 
 namespace kubalia {
 
-// In the page, a throw by mouse draws two frames, the button pressed and
-// the button up with the new counters, not four. Qt 6.4's page raises the
-// window under every press and asks it, in a later task, to show itself
-// whole again; more such requests wait in its queue when a throw ends. They
-// came after the browser had drawn, and made it draw the whole window again
-// each time. The press, and the end of each throw, now settle them in their
-// own task. Started once, with the application as `owner`.
+// In the page, a throw's new counters reach the browser in the same frame
+// as what Qt 6.4 queued during the click. Its page raises the window under
+// every press and asks it, in a later task, to show itself whole again;
+// handled after the counters, that made the browser draw the whole window
+// once more at every throw. Started once, with the application as `owner`.
 void startWebFrames(QObject* owner);
 
 } // namespace kubalia

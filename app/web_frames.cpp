@@ -4,6 +4,8 @@
 #include "form.h"
 #include "navigator.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QObject>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -13,13 +15,17 @@ void startWebFrames(QObject* owner)
 {
     // At the end of a throw, inside the click or key that threw: what Qt
     // queued meanwhile (the press's raise, its whole-window expose) is
-    // handled now, with the new counters, so that both reach one frame.
-    // Only there: handled at any press, the queue of a window just opened
-    // was taken out of Qt's order, and a click on "FIN" right after a window
-    // switch was lost.
+    // handled now, and the new counters are painted now rather than from the
+    // event loop a task later, so that the button coming up, the expose and
+    // the counters reach one frame. Only there: handled at any press, the
+    // queue of a window just opened was taken out of Qt's order, and a click
+    // on "FIN" right after a window switch was lost.
     QObject::connect(&Navigator::instance(), &Navigator::switched, owner, [](Form* form) {
         if (form)
-            QObject::connect(form, &Form::countersChanged, form, [] { QWindowSystemInterface::flushWindowSystemEvents(); });
+            QObject::connect(form, &Form::countersChanged, form, [form] {
+                QWindowSystemInterface::flushWindowSystemEvents();
+                QCoreApplication::sendPostedEvents(form, QEvent::UpdateRequest);
+            });
     });
 }
 

@@ -120,8 +120,8 @@ QJsonObject shown()
             {QStringLiteral("actif"), QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QString()},
             {QStringLiteral("focus"), nameOf(QApplication::focusWidget())},
             {QStringLiteral("fenetreQt"), QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->objectName() : QString()},
-            // Every window the page's compositor holds, shown or not: each one
-            // held makes a click raise the window it lands on, an extra frame.
+            // Every window the page's compositor holds, shown or not (hidden
+            // ones stay in its stack, and it draws what it holds).
             {QStringLiteral("fenetresTenues"), heldWindows()}};
 }
 

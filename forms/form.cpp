@@ -358,13 +358,6 @@ void Form::tellCounters()
     if (focus && (!focus->isEnabled() || focus->isHidden()))
         focusNextPrevChild(true);
     emit countersChanged();
-#ifdef Q_OS_WASM
-    // The new counters are painted now, in the task of the click or key that
-    // threw, with the button coming up: the page draws one frame for both.
-    // Left to the event loop they came a task later, after the browser had
-    // drawn a frame for the button alone.
-    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-#endif
 }
 
 void Form::describe(const QString& news)

@@ -175,14 +175,12 @@ int FacesOf(const std::uint32_t* bits, int n, int faces, std::int16_t* out)
 // through memory (kept from an engine bug fixed in 2021, before browsers ran
 // SIMD128): SIMD128 has one instruction for each, and the spreading of a
 // whole game ran three times slower without them.
-template <class D8>
-HWY_INLINE hn::Vec<D8> lookupBytesOr0(D8 d8, hn::Vec<D8> bytes, hn::Vec<D8> order)
+template <class V>
+HWY_INLINE V lookupBytesOr0(V bytes, V order)
 {
 #if HWY_TARGET == HWY_WASM
-    (void)d8;
-    return hn::Vec<D8>{wasm_i8x16_swizzle(bytes.raw, order.raw)};
+    return V{wasm_i8x16_swizzle(bytes.raw, order.raw)};
 #else
-    (void)d8;
     return hn::TableLookupBytesOr0(bytes, order);
 #endif
 }
@@ -230,7 +228,7 @@ void SpreadFaces(std::int16_t* cells, int n, int faces, const std::int16_t* thro
         const auto inPlay = hn::Lt(cell, k);
         const unsigned mask = maskBits(d, inPlay);
         const auto order = hn::LoadU(d8, kSpreadBytes[mask].data());
-        const auto face = hn::BitCast(d, lookupBytesOr0(d8, hn::BitCast(d8, hn::LoadU(d, thrown + used)), order));
+        const auto face = hn::BitCast(d, lookupBytesOr0(hn::BitCast(d8, hn::LoadU(d, thrown + used)), order));
         hn::StoreU(hn::IfThenElse(inPlay, face, cell), d, cells + i);
         used += std::popcount(mask);
     }
@@ -257,7 +255,7 @@ int compressStore(ListTag d, hn::Vec<ListTag> v, hn::Mask<ListTag> keep, std::in
     const hn::Repartition<std::uint8_t, ListTag> d8;
     const unsigned mask = maskBits(d, keep);
     const auto order = hn::LoadU(d8, kCompressBytes[mask].data());
-    hn::StoreU(hn::BitCast(d, lookupBytesOr0(d8, hn::BitCast(d8, v), order)), d, to);
+    hn::StoreU(hn::BitCast(d, lookupBytesOr0(hn::BitCast(d8, v), order)), d, to);
     return std::popcount(mask);
 }
 #endif

@@ -14,20 +14,33 @@ if(KUBALIA_WASM_SIMD128)
     add_compile_options(-msimd128)
 endif()
 
-# Qt's WebAssembly platform carries DejaVu Sans, DejaVu Sans Mono and Vera
-# Sans (1 MB, already compressed) for pages that bring no font. Kubalia brings
-# its own (resources/), which its windows ask for by name: Qt's are left out
-# of the link, the download's largest saving.
-if(TARGET Qt6::QWasmIntegrationPlugin)
+# Qt links some of its resources into every program as objects, whether the
+# program asks for them or not. Left out of the page, its largest savings:
+# - the WebAssembly platform's DejaVu Sans, DejaVu Sans Mono and Vera Sans
+#   (1 MB, already compressed), for pages that bring no font: Kubalia brings
+#   its own (resources/), which its windows ask for by name;
+# - the common and macOS styles' icons (370 kB of PNG, which gzip cannot
+#   shrink): file dialog, dock, tool bar, media and dialog button pictures.
+#   The page's windows show none of them: Fusion draws its arrows and frames,
+#   the message boxes' icons are compiled into Qt, and the page's theme puts
+#   no icons on dialog buttons.
+function(kubalia_leave_out_qt_objects target)
+    if(NOT TARGET ${target})
+        return()
+    endif()
     foreach(property INTERFACE_LINK_LIBRARIES INTERFACE_LINK_OPTIONS INTERFACE_SOURCES)
-        get_target_property(value Qt6::QWasmIntegrationPlugin ${property})
+        get_target_property(value ${target} ${property})
         if(value)
-            string(REPLACE "$<TARGET_OBJECTS:Qt6::QWasmIntegrationPlugin_resources_1>" "" value "${value}")
-            list(REMOVE_ITEM value Qt6::QWasmIntegrationPlugin_resources_1)
-            set_target_properties(Qt6::QWasmIntegrationPlugin PROPERTIES ${property} "${value}")
+            foreach(objects IN LISTS ARGN)
+                string(REPLACE "$<TARGET_OBJECTS:${objects}>" "" value "${value}")
+                list(REMOVE_ITEM value ${objects})
+            endforeach()
+            set_target_properties(${target} PROPERTIES ${property} "${value}")
         endif()
     endforeach()
-endif()
+endfunction()
+kubalia_leave_out_qt_objects(Qt6::QWasmIntegrationPlugin Qt6::QWasmIntegrationPlugin_resources_1)
+kubalia_leave_out_qt_objects(Qt6::Widgets Qt6::Widgets_resources_1 Qt6::Widgets_resources_2)
 
 set(KUBALIA_WASM_LIBRARIES "" CACHE PATH "Highway, GoogleTest and Google Benchmark built for WebAssembly")
 if(BUILD_TESTING)

@@ -140,11 +140,20 @@ int CountInPlay(const std::int16_t* cells, int n, int faces)
 template <class D, class V>
 HWY_INLINE V facesOfVector(D d, V u, V k)
 {
+#if HWY_TARGET == HWY_WASM
+    // SIMD128 widens and multiplies two 32-bit lanes in one instruction, where
+    // Highway multiplies whole 64-bit lanes (which engines emulate); one
+    // shuffle then gathers the four high halves.
+    const v128_t low = wasm_u64x2_extmul_low_u32x4(u.raw, k.raw);
+    const v128_t high = wasm_u64x2_extmul_high_u32x4(u.raw, k.raw);
+    return hn::Add(V{wasm_i32x4_shuffle(low, high, 1, 3, 5, 7)}, hn::Set(d, 1u));
+#else
     const hn::Repartition<std::uint64_t, D> d64;
     const auto even = hn::MulEven(u, k);
     const auto odd = hn::MulEven(hn::BitCast(d, hn::ShiftRight<32>(hn::BitCast(d64, u))), k);
     const auto highHalf = hn::Set(d64, 0xFFFFFFFF00000000ULL);
     return hn::Add(hn::BitCast(d, hn::Or(hn::ShiftRight<32>(even), hn::And(odd, highHalf))), hn::Set(d, 1u));
+#endif
 }
 
 int FacesOf(const std::uint32_t* bits, int n, int faces, std::int16_t* out)

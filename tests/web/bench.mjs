@@ -93,6 +93,20 @@ try {
     const times = [];
     const frames = [];
     const tasks = [];
+    // A bare repaint after each throw: throws and floors taken turn about,
+    // so that the shared machine's drift moves both alike.
+    const floors = [];
+    const floor = async () => {
+      const asked = await page.evaluate(() => {
+        window.kubaliaVu = 0;
+        const now = performance.now();
+        window.kubaliaEssai.repeindre();
+        return now;
+      });
+      await page.waitForFunction(() => window.kubaliaVu > 0, { polling: 10, timeout: 10000 });
+      floors.push(await page.evaluate(() => window.kubaliaVu) - asked);
+      await still(page, 100);
+    };
     for (let t = 0; t < throws; ++t) {
       if (!s.boutons.Command1) {
         // The dice ran out (the button goes): the same window afresh.
@@ -113,18 +127,7 @@ try {
       times.push(seen - clicked);
       frames.push(drawn);
       s = await until("the window after a throw", (s) => s.fenetre === name);
-    }
-    const floors = [];
-    for (let t = 0; t < throws; ++t) {
-      const asked = await page.evaluate(() => {
-        window.kubaliaVu = 0;
-        const now = performance.now();
-        window.kubaliaEssai.repeindre();
-        return now;
-      });
-      await page.waitForFunction(() => window.kubaliaVu > 0, { polling: 10, timeout: 10000 });
-      floors.push(await page.evaluate(() => window.kubaliaVu) - asked);
-      await still(page, 100);
+      await floor();
     }
     rows.push({ label, first: times[0], median: median(times), max: Math.max(...times), floor: median(floors),
                 frames: median(frames), task: median(tasks) });

@@ -125,12 +125,14 @@ void frmalea100des::throwDice()
         return;
     const Throw underWay(*this);
     throwButton_->setEnabled(false);
-    total_->hide();
     dice_.throwDice();
     for (int die = 1; die <= HundredDice::kDice; ++die)
         board_->setCell(die - 1, countText(dice_.face(die)), cellColour(dice_.cell(die)));
     for (int face = 1; face <= 6; ++face)
         setLabelText(counts_[static_cast<std::size_t>(face - 1)], countText(dice_.nbObtenu(face)));
+    // Shown from the first throw on, and not hidden during the next ones: a
+    // label hidden and shown again within one throw is painted apart, after
+    // the counters (in the page, a frame of its own).
     total_->show();
     throwButton_->setEnabled(true);
 }

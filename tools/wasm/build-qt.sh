@@ -6,8 +6,8 @@
 # Debian's own qt6-base source at the version of the Linux build (6.4.2, with
 # Debian's patches) and ours (qt-patches/: the page's compositor draws less
 # per frame; includes that Qt 6.4 misses once features are left out), without
-# the widgets, formats and shaping the page never uses. About 5 min to
-# configure and 15-25 min to build on two cores; CI uses a ready build (see
+# the widgets, formats and shaping the page never uses. About ten minutes on
+# two cores, configure included; CI uses a ready build (see
 # tools/cross/find-qt.sh), and the page builds against either.
 # Usage: build-qt.sh [PREFIX] [TARBALL]   (as root: it installs packages)
 set -euo pipefail

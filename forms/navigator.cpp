@@ -144,6 +144,9 @@ void Navigator::openModal(QDialog* dialog)
         });
     });
     dialog->show();
+#ifdef Q_OS_WASM
+    activateShownDialogNow();
+#endif
 }
 
 void Navigator::watchActivation()

@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QString>
 
+#include <qpa/qwindowsysteminterface.h>
+
 #include <emscripten.h>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -274,6 +276,13 @@ void leavePageFullScreen()
     fullScreenLeft() = {};
     watchFullScreen();
     exitFullScreen();
+}
+
+void activateShownDialogNow()
+{
+    // Only what the window system queued besides input (the activation, the
+    // expose): input keeps its order, a click behind this one included.
+    QWindowSystemInterface::flushWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void showCaptionInPage(const QString& caption)

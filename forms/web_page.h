@@ -24,6 +24,11 @@ void copyImageInPage(const QImage& image);
 void enterPageFullScreen(std::function<void()> left);
 void leavePageFullScreen();
 
+// A dialog just shown takes the keys at once. In the page Qt activates a shown
+// window from its queue, a task later; a key pressed meanwhile went to the
+// window the dialog blocks, which drops it (Enter did not close the dialog).
+void activateShownDialogNow();
+
 // The page's title (the tab's name) is the caption of the window shown.
 void showCaptionInPage(const QString& caption);
 

@@ -199,6 +199,24 @@ async function faults() {
   await page.keyboard.press("Escape");
   await until("À propos closed", (s) => s.dialogue === "" && s.actif === "frmDepart", 5);
   passed("keys right after Aide, À propos and the display-settings message close");
+  // A key pressed right after the click that opens a dialog, without waiting
+  // for it, is the dialog's (its Escape, its Enter), not lost on the window
+  // beneath it.
+  await click("boutons", "cmdApropos");
+  await page.keyboard.press("Escape");
+  await pause(300);
+  await until("À propos opened and closed at once by Escape",
+    (s) => s.dialogue === "" && s.actif === "frmDepart", 5);
+  await click("boutons", "cmdinfo");
+  await until("the information window", (s) => s.dialogue === "frmIntroduction" && s.images.Picture1);
+  await click("images", "Picture1");
+  await page.keyboard.press("Enter");
+  await pause(300);
+  await until("the display-settings message opened and closed at once by Enter",
+    (s) => s.dialogue === "frmIntroduction" && s.actif === "frmIntroduction", 5);
+  await page.keyboard.press("Escape");
+  await until("the start window active again", (s) => s.dialogue === "" && s.actif === "frmDepart", 5);
+  passed("keys right after a click opened À propos and the display-settings message");
 
   // 3. "Fichier" by a click, Escape, Space, Enter: Space reopened the menu
   //    and Enter chose "Suite", replacing the 200-dice game.

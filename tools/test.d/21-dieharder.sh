@@ -29,7 +29,7 @@ run() {
         # Keep the result lines (name|ntup|tsamples|psamples|p-value|assessment).
         echo "$report" | grep -E '\|[^|]*\|[^|]*\|[^|]*\|[^|]*\|' | grep -v 'test_name' \
             | sed "s/^/$label: /"
-        if echo "$report" | grep -q 'FAILED'; then
+        if [[ $report == *FAILED* ]]; then
             failed=1
         fi
     done

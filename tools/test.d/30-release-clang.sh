@@ -31,7 +31,8 @@ cmake --build "$build" -j "$jobs"
 # The program, and no developer's tool, is built.
 mapfile -t programs < <(find "$build" -type f -executable -name '*' ! -path '*/CMakeFiles/*' ! -name '*.so*' ! -name '*.sh' -printf '%f\n' | sort)
 [ "${programs[*]}" = "kubalia" ] || fail "the release build made more than the program: ${programs[*]}"
-if ldd "$build/app/kubalia" | grep -qiE 'Qt6Test|gtest|benchmark'; then
+# grep -q ends early: a process substitution keeps ldd's SIGPIPE out of pipefail.
+if grep -qiE 'Qt6Test|gtest|benchmark' < <(ldd "$build/app/kubalia"); then
     fail "the program links a test library"
 fi
 released=$(date +%s)

@@ -110,7 +110,9 @@ env -u QT_QPA_PLATFORM "$wine_run" "$prefix" "$exe" &
 program=$!
 shown=0
 for _ in $(seq 120); do
-    if xwininfo -root -tree | grep -q 'Bienvenue dans'; then
+    # Not a pipe into grep -q: xwininfo killed by SIGPIPE once grep has its
+    # match would make pipefail read the shown window as not shown.
+    if grep -q 'Bienvenue dans' < <(xwininfo -root -tree); then
         shown=1
         break
     fi

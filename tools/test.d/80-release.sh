@@ -40,25 +40,29 @@ done
 (cd "$one" && sha256sum --quiet --strict -c SHA256SUMS) || fail "un fichier ne correspond pas à SHA256SUMS"
 (cd "$one/site/telechargements" && sha256sum --quiet --strict -c SHA256SUMS) || fail "un téléchargement du site ne correspond pas à SHA256SUMS"
 
-# The version inside each file.
+# The version inside each file. A match is looked for with grep -q reading
+# from a process substitution, never at the end of a pipe: grep -q stops at
+# the first match, the command still writing into the pipe then dies of
+# SIGPIPE, and pipefail fails the check that had just passed (the web zip's
+# listing did so once in CI).
 for arch in amd64 arm64; do
     deb=$one/kubalia_${version}_$arch.deb
     [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || fail "$deb n'est pas la version $version"
     [ "$(dpkg-deb --field "$deb" Architecture)" = "$arch" ] || fail "$deb n'est pas pour $arch"
     # Every date inside is the commit's: no file of the package dated otherwise.
     stamp=$(date -u -d "@$(git -C "$root" log -1 --format=%ct)" '+%Y-%m-%d %H:%M:%S')
-    if dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time | grep -v " $stamp " | grep -q .; then
+    if grep -v " $stamp " < <(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time) | grep -q .; then
         fail "$deb contient des fichiers datés autrement que le commit"
     fi
 done
 # The version resource is UTF-16 in the .exe.
-strings -e l "$one/kubalia-$version.exe" | grep -qx "$version" || fail "kubalia-$version.exe n'a pas de ressource de version $version"
+grep -qx "$version" < <(strings -e l "$one/kubalia-$version.exe") || fail "kubalia-$version.exe n'a pas de ressource de version $version"
 cmp -s "$one/kubalia-$version.exe" "$root/build/windows/dist/kubalia.exe" || fail "le programme seul n'est pas celui qui a été compilé"
-unzip -p "$one/kubalia-$version-web.zip" "kubalia-$version-web/manifest.webmanifest" | grep -q "\"version\": \"$version\"" ||
+grep -q "\"version\": \"$version\"" < <(unzip -p "$one/kubalia-$version-web.zip" "kubalia-$version-web/manifest.webmanifest") ||
     fail "le manifeste de la page ne dit pas la version $version"
-unzip -p "$one/kubalia-$version-web.zip" "kubalia-$version-web/index.html" | grep -q "version $version<" ||
+grep -q "version $version<" < <(unzip -p "$one/kubalia-$version-web.zip" "kubalia-$version-web/index.html") ||
     fail "la page ne dit pas la version $version"
-unzip -l "$one/kubalia-$version-web.zip" | grep -q "kubalia-$version-web/kubalia.wasm" || fail "le zip de la page n'a pas de kubalia.wasm"
+unzip -l "$one/kubalia-$version-web.zip" "kubalia-$version-web/kubalia.wasm" > /dev/null || fail "le zip de la page n'a pas de kubalia.wasm"
 # No build path inside: a file's bytes must not depend on where it was built.
 for arch in amd64 arm64; do
     ! dpkg-deb --fsys-tarfile "$one/kubalia_${version}_$arch.deb" | strings | grep -F "$root" ||

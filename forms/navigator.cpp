@@ -95,6 +95,9 @@ Form* Navigator::switchTo(WindowId window)
         else
             target->show();
     }
+#ifdef Q_OS_WASM
+    activateShownWindowNow();
+#endif
     emit switched(target);
     return target;
 }
@@ -145,7 +148,7 @@ void Navigator::openModal(QDialog* dialog)
     });
     dialog->show();
 #ifdef Q_OS_WASM
-    activateShownDialogNow();
+    activateShownWindowNow();
 #endif
 }
 

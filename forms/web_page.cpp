@@ -278,7 +278,7 @@ void leavePageFullScreen()
     exitFullScreen();
 }
 
-void activateShownDialogNow()
+void activateShownWindowNow()
 {
     // Only what the window system queued besides input (the activation, the
     // expose): input keeps its order, a click behind this one included.

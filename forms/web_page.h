@@ -24,10 +24,12 @@ void copyImageInPage(const QImage& image);
 void enterPageFullScreen(std::function<void()> left);
 void leavePageFullScreen();
 
-// A dialog just shown takes the keys at once. In the page Qt activates a shown
-// window from its queue, a task later; a key pressed meanwhile went to the
-// window the dialog blocks, which drops it (Enter did not close the dialog).
-void activateShownDialogNow();
+// A window or dialog just shown takes the keys at once. In the page Qt
+// activates a shown window from its queue, a task later; a key pressed
+// meanwhile went to the window before it: one a dialog blocks drops it (Enter
+// did not close the dialog), one just closed loses it (PageDown right after
+// the click on the start window's "Lancer" did not throw).
+void activateShownWindowNow();
 
 // The page's title (the tab's name) is the caption of the window shown.
 void showCaptionInPage(const QString& caption);

@@ -217,6 +217,14 @@ async function faults() {
   await page.keyboard.press("Escape");
   await until("the start window active again", (s) => s.dialogue === "" && s.actif === "frmDepart", 5);
   passed("keys right after a click opened À propos and the display-settings message");
+  // The same for a study window: PageDown from the remote right after the
+  // click on "Lancer" throws in the 200-dice window, not lost on the start
+  // window that the click closed.
+  await click("boutons", "cmdLancer");
+  await page.keyboard.press("PageDown");
+  await until("PageDown right after the click on Lancer, thrown in the 200-dice window",
+    (s) => s.fenetre === "frm200des" && s.dialogue === "" && throwsOf(s) === 1, 5);
+  passed("a key right after a click opened a study window");
 
   // 3. "Fichier" by a click, Escape, Space, Enter: Space reopened the menu
   //    and Enter chose "Suite", replacing the 200-dice game.

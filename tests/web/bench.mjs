@@ -8,7 +8,8 @@
 // throw (animation frames with WebGL draws) and the main thread's time per
 // throw (Chromium's own count). Then
 // the time from navigation to the start window, cold (a new profile) and
-// warm (the same profile again), and the page's weight, raw and gzip -9.
+// warm (the same profile again), and the page's weight: raw, gzip -9, and
+// as a host sends it with tools/web's gzip and Brotli copies.
 // Usage: node bench.mjs URL WEB_FOLDER [THROWS] [CHROMIUM]
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -151,12 +152,16 @@ try {
   const files = readdirSync(web).filter((file) => statSync(join(web, file)).isFile() && !/\.(gz|br)$/.test(file));
   let raw = 0;
   let gzip = 0;
-  let brotli = 0; // with tools/web's Brotli copies, where it made them
+  // As a host sends them: tools/web's gzip and Brotli copies, where it made them.
+  let served = 0;
+  let brotli = 0;
+  const copy = (file, ending, size) => existsSync(join(web, file + ending)) ? statSync(join(web, file + ending)).size : size;
   for (const file of files) {
     const data = readFileSync(join(web, file));
     raw += data.length;
     gzip += gzipSync(data, { level: 9 }).length;
-    brotli += existsSync(join(web, `${file}.br`)) ? statSync(join(web, `${file}.br`)).size : data.length;
+    served += copy(file, ".gz", data.length);
+    brotli += copy(file, ".br", data.length);
   }
   const wasm = readFileSync(join(web, "kubalia.wasm"));
   const mb = (bytes) => (bytes / 1e6).toFixed(2);
@@ -168,7 +173,8 @@ try {
                 `  ${(row.median / row.floor).toFixed(2).padStart(5)}  ${String(row.frames).padStart(6)}  ${ms(row.task)}`);
   console.log(`start window after navigation: cold ${cold.join(", ")} ms, warm ${warm.join(", ")} ms` +
               ` (medians ${median(cold)}, ${median(warm)})`);
-  console.log(`page: ${mb(raw)} MB raw, ${mb(gzip)} MB gzip -9, ${mb(brotli)} MB Brotli (kubalia.wasm ${mb(wasm.length)} MB raw, ` +
+  console.log(`page: ${mb(raw)} MB raw, ${mb(gzip)} MB gzip -9, ${mb(served)} MB in tools/web's gzip copies, ` +
+              `${mb(brotli)} MB Brotli (kubalia.wasm ${mb(wasm.length)} MB raw, ` +
               `${mb(gzipSync(wasm, { level: 9 }).length)} MB gzip -9)`);
 } catch (error) {
   console.error(`bench: ${error.message}`);

@@ -172,16 +172,19 @@ EM_JS(void, writeClipboard, (const char* data, int size, int picture, const char
 
 // The page's side of the window's full screen, kept in Module.kubaliaPleinEcran:
 // `voulu` while the program wants it, `entre` once the browser has entered it
-// for the latest request, `sortie` while an exit the program asked for is
-// under way. The browser tells of a change a frame after the fact: a "left
-// full screen" left over from the previous exit, arriving after the next F5,
-// must not take the window out of the full screen just asked for; and a
-// request made while the previous exit is still under way waits for its end,
-// as the browser would otherwise ignore it or undo it.
+// for the latest request, `demande` and `sortie` while a request or an exit
+// the program made is under way. The program's own changes are read from the
+// browser's answers to them, never from its "fullscreenchange" events: those
+// come a frame or more after the fact, and one left over from the previous
+// F5 or Escape (a remote's Escape then F5 at once) was once taken for the
+// browser leaving by itself, which took the window out of the full screen
+// just asked for. The event is read for that alone, with nothing of the
+// program's under way. A request made while the previous exit is still under
+// way waits for its end, as the browser would otherwise ignore it or undo it.
 EM_JS(void, watchFullScreen, (), {
     if (Module.kubaliaPleinEcran)
         return;
-    const etat = { voulu: false, entre: false, sortie: null };
+    const etat = { voulu: false, entre: false, demande: null, sortie: null };
     Module.kubaliaPleinEcran = etat;
     etat.sortir = () => {
         if (!document.fullscreenElement || etat.sortie || typeof document.exitFullscreen !== "function")
@@ -189,13 +192,8 @@ EM_JS(void, watchFullScreen, (), {
         etat.sortie = document.exitFullscreen().catch(() => {}).then(() => { etat.sortie = null; });
     };
     document.addEventListener("fullscreenchange", () => {
-        if (document.fullscreenElement) {
-            if (etat.voulu)
-                etat.entre = true;
-            else // the program left before the browser got there
-                etat.sortir();
-        } else if (etat.entre) {
-            // The browser left by itself (its own Escape, its F11).
+        // The browser left by itself (its own Escape, its F11).
+        if (!document.fullscreenElement && etat.entre && !etat.demande && !etat.sortie) {
             etat.entre = false;
             etat.voulu = false;
             Module.kubaliaPageLeftFullScreen();
@@ -211,17 +209,29 @@ EM_JS(void, requestFullScreen, (const char* refused), {
     const texte = UTF8ToString(refused);
     const signaler = () => Module.kubaliaSignaler(texte);
     const demander = () => {
-        if (!etat.voulu)
+        // A request still under way serves this one too.
+        if (!etat.voulu || etat.demande)
             return;
         if (document.fullscreenElement) {
             etat.entre = true;
             return;
         }
         const racine = document.documentElement;
-        if (!document.fullscreenEnabled || typeof racine.requestFullscreen !== "function")
+        if (!document.fullscreenEnabled || typeof racine.requestFullscreen !== "function") {
             signaler();
-        else
-            racine.requestFullscreen().catch(signaler);
+            return;
+        }
+        const demande = racine.requestFullscreen().then(() => {
+            etat.demande = null;
+            if (!etat.voulu) // the program left before the browser got there
+                etat.sortir();
+            else if (document.fullscreenElement)
+                etat.entre = true;
+        }, () => {
+            etat.demande = null;
+            signaler();
+        });
+        etat.demande = demande;
     };
     if (etat.sortie)
         etat.sortie.then(demander);

@@ -324,8 +324,11 @@ try {
     else // as the browser's own Escape or menu does
       await page.evaluate(() => document.exitFullscreen());
     s = await until(`out of full screen by ${leave}`, (s) => !s.pleinEcran && JSON.stringify(s.cadre) === normal);
-    if (await pageFullScreen())
-      fail(`the page stayed full screen after ${leave}`);
+    // The browser leaves its full screen a frame or more after it is asked
+    // (headless, the page keeps its size meanwhile, so the window may be
+    // normal already).
+    await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 })
+      .catch(() => fail(`the page stayed full screen after ${leave}`));
   }
   // A remote's Escape and F5 one right after the other, before the browser
   // has finished leaving: the page leaves and comes back to full screen, and

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QWindow>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,6 +18,8 @@
 #include <QPaintEvent>
 #include <QPointer>
 #include <QTimer>
+
+#include <qpa/qwindowsysteminterface.h>
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
@@ -171,9 +174,36 @@ public:
         }
     }
 
+    // The next click on the window, pressed and released, does nothing but
+    // repaint the whole window, in the release's own task as a throw paints
+    // its counters: the floor of a throw by the same real click, with the
+    // same input and the same expose that Qt makes of a press.
+    void repaintAtNextClick() { clickArmed_ = true; }
+
 protected:
+    bool clickRepaint(QObject* watched, QEvent* event)
+    {
+        const QEvent::Type type = event->type();
+        if (!clickArmed_ || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
+                             && type != QEvent::MouseButtonDblClick))
+            return false;
+        Form* form = Navigator::instance().current();
+        if (!form || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != form)
+            return false;
+        if (type == QEvent::MouseButtonRelease) {
+            clickArmed_ = false;
+            awaited_ = true;
+            form->update();
+            QWindowSystemInterface::flushWindowSystemEvents();
+            QCoreApplication::sendPostedEvents(form, QEvent::UpdateRequest);
+        }
+        return true;
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (clickRepaint(watched, event))
+            return true;
         // Each pass of painting starts with an update request (or an expose):
         // its first paint is the frame's.
         if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose) {
@@ -201,13 +231,14 @@ private:
     }
 
     bool awaited_ = false;
+    bool clickArmed_ = false;
     bool inFrame_ = false;
     QPointer<Form> watched_;
 };
 
 // Test-only actions of the page benchmark: open a window by its name, and
-// repaint the whole window with nothing changed (the floor a throw is
-// compared with).
+// repaint the whole window with nothing changed, now or at the next click
+// (the floors a throw is compared with).
 void openByName(const std::string& name)
 {
     if (!FrameProbe::instance())
@@ -220,6 +251,12 @@ void repaintWhole()
 {
     if (FrameProbe* probe = FrameProbe::instance())
         probe->repaint();
+}
+
+void repaintWholeAtNextClick()
+{
+    if (FrameProbe* probe = FrameProbe::instance())
+        probe->repaintAtNextClick();
 }
 
 std::string shownNow()
@@ -250,6 +287,7 @@ EM_JS(void, offerTestActions, (), {
     window.kubaliaEssai = {
         ouvrir: (nom) => Module.kubaliaEssaiOuvrir(nom),
         repeindre: () => Module.kubaliaEssaiRepeindre(),
+        repeindreAuClic: () => Module.kubaliaEssaiRepeindreAuClic(),
         suivre: () => {
             Object.defineProperty(window, "kubaliaShown", { configurable: true, writable: true,
                                                             value: Module.kubaliaEssaiEcran() });
@@ -279,6 +317,7 @@ EMSCRIPTEN_BINDINGS(kubalia_web_shown)
 {
     emscripten::function("kubaliaEssaiOuvrir", &kubalia::openByName);
     emscripten::function("kubaliaEssaiRepeindre", &kubalia::repaintWhole);
+    emscripten::function("kubaliaEssaiRepeindreAuClic", &kubalia::repaintWholeAtNextClick);
     emscripten::function("kubaliaEssaiEcran", &kubalia::shownNow);
     emscripten::function("kubaliaEssaiSuivre", &kubalia::writeEvery100ms);
 }

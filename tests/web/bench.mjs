@@ -4,9 +4,13 @@
 // the input event of a real click on "lancer" to the browser's first frame
 // after Kubalia painted the new counters, thrown again once the screen is
 // still; beside it the floor, the same window repainted whole with nothing
-// changed (a test-only action of "?essai"), the frames the page drew per
-// throw (animation frames with WebGL draws) and the main thread's time per
-// throw (Chromium's own count). Then
+// changed by the same real click on "lancer" (a test-only action of "?essai"
+// takes that one click and repaints instead of throwing), so that the input's
+// own way through the browser and Qt is on both sides; the floor asked from
+// the page without a click, as earlier runs gave it; the frames the page drew
+// per throw (animation frames with WebGL draws) and the main thread's time
+// per throw and per click floor (Chromium's own count, which frames do not
+// round). Then
 // the time from navigation to the start window, cold (a new profile) and
 // warm (the same profile again), and the page's weight: raw, gzip -9, and
 // as a host sends it with tools/web's gzip and Brotli copies.
@@ -97,15 +101,26 @@ try {
     // A bare repaint after each throw: throws and floors taken turn about,
     // so that the shared machine's drift moves both alike.
     const floors = [];
-    const floor = async () => {
-      const asked = await page.evaluate(() => {
+    const asked = [];
+    const floorTasks = [];
+    const clickFloor = async (x, y) => {
+      await page.evaluate(() => { window.kubaliaVu = 0; window.kubaliaClic = 0; window.kubaliaEssai.repeindreAuClic(); });
+      const before = await taskSeconds(page);
+      await page.mouse.click(x, y);
+      await page.waitForFunction(() => window.kubaliaVu > 0 && window.kubaliaClic > 0, { polling: 10, timeout: 10000 });
+      await still(page, 250);
+      floorTasks.push(1000 * (await taskSeconds(page) - before));
+      floors.push(await page.evaluate(() => window.kubaliaVu - window.kubaliaClic));
+    };
+    const askedFloor = async () => {
+      const since = await page.evaluate(() => {
         window.kubaliaVu = 0;
         const now = performance.now();
         window.kubaliaEssai.repeindre();
         return now;
       });
       await page.waitForFunction(() => window.kubaliaVu > 0, { polling: 10, timeout: 10000 });
-      floors.push(await page.evaluate(() => window.kubaliaVu) - asked);
+      asked.push(await page.evaluate(() => window.kubaliaVu) - since);
       await still(page, 100);
     };
     for (let t = 0; t < throws; ++t) {
@@ -128,10 +143,12 @@ try {
       times.push(seen - clicked);
       frames.push(drawn);
       s = await until("the window after a throw", (s) => s.fenetre === name);
-      await floor();
+      await askedFloor();
+      await clickFloor(x + w / 2, y + h / 2);
+      s = await until("the window after a click floor", (s) => s.fenetre === name);
     }
     rows.push({ label, first: times[0], median: median(times), max: Math.max(...times), floor: median(floors),
-                frames: median(frames), task: median(tasks) });
+                asked: median(asked), frames: median(frames), task: median(tasks), floorTask: median(floorTasks) });
   }
   await page.close();
 
@@ -167,10 +184,12 @@ try {
   const mb = (bytes) => (bytes / 1e6).toFixed(2);
 
   console.log(`Page benchmark: 1280×800, headless Chromium, software WebGL; ${throws} throws per window, in ms`);
-  console.log("window              first median    max  floor  ratio  frames  main thread");
+  console.log("                                         floor           main thread");
+  console.log("window              first median    max  click  ratio  asked  frames  throw  floor  ratio");
   for (const row of rows)
     console.log(`${row.label.padEnd(18)}${ms(row.first)} ${ms(row.median)} ${ms(row.max)} ${ms(row.floor)}` +
-                `  ${(row.median / row.floor).toFixed(2).padStart(5)}  ${String(row.frames).padStart(6)}  ${ms(row.task)}`);
+                `  ${(row.median / row.floor).toFixed(2).padStart(5)} ${ms(row.asked)}  ${String(row.frames).padStart(6)}` +
+                ` ${ms(row.task)} ${ms(row.floorTask)}  ${(row.task / row.floorTask).toFixed(2).padStart(5)}`);
   console.log(`start window after navigation: cold ${cold.join(", ")} ms, warm ${warm.join(", ")} ms` +
               ` (medians ${median(cold)}, ${median(warm)})`);
   console.log(`page: ${mb(raw)} MB raw, ${mb(gzip)} MB gzip -9, ${mb(served)} MB in tools/web's gzip copies, ` +

@@ -459,7 +459,11 @@ async function randomRun(count, seed) {
         await page.mouse.click(px, py);
       }
     } else {
-      const combination = pick(keyList);
+      let combination = pick(keyList);
+      // Space or Enter on the start window's "FIN" would end Kubalia, as a
+      // click on it would (the hand never clicks it): Tab goes past it instead.
+      if ((combination[0] === "Enter" || combination[0] === "Space") && before.focus === "cmdfin" && !open)
+        combination = ["Tab"];
       kind = `key ${combination.join("+")}`;
       // Keys in an open menu or dialog choose; Ctrl+S is "Suite"; Space or
       // Enter on a reset or a start-window button press it.

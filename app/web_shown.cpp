@@ -147,6 +147,17 @@ EM_JS(void, noteWidget, (const char* name), {
     frames[frames.length - 1].push(UTF8ToString(name));
 });
 
+// Marks every widget of the window for repainting: update() on the window
+// alone repaints only what its children leave uncovered (the strip of its
+// menu bar), not the window a throw is compared with.
+void updateWhole(QWidget* window)
+{
+    window->update();
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (child->isVisible())
+            child->update();
+}
+
 // The page benchmark's probe: a frame is awaited after the counters change
 // or after a bare repaint is asked for; the first paint after that is the
 // frame that shows it. A frame is all widgets painted in one pass, counted
@@ -170,7 +181,7 @@ public:
     {
         if (Form* form = Navigator::instance().current()) {
             awaited_ = true;
-            form->update();
+            updateWhole(form);
         }
     }
 
@@ -193,7 +204,7 @@ protected:
         if (type == QEvent::MouseButtonRelease) {
             clickArmed_ = false;
             awaited_ = true;
-            form->update();
+            updateWhole(form);
             QWindowSystemInterface::flushWindowSystemEvents();
             QCoreApplication::sendPostedEvents(form, QEvent::UpdateRequest);
         }

@@ -4,7 +4,9 @@
 // functions that took the most time by themselves (a page linked with
 // --profiling-funcs names Kubalia's and Qt's functions; "(program)" is the
 // browser's own native work, drawing included). Also the same count over as
-// many bare repaints of the window, for comparison.
+// many bare repaints of the window, by the same click on "lancer" as the
+// benchmark's floor and asked from the page, and what a throw spends beyond
+// the click's repaint, function by function.
 // Usage: node profile.mjs URL [WINDOW] [THROWS] [CHROMIUM]
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -34,7 +36,7 @@ function selfTimes(profile) {
 }
 
 function report(title, profile, count) {
-  const times = selfTimes(profile);
+  const times = Array.isArray(profile) ? profile : selfTimes(profile);
   const total = times.reduce((sum, [, t]) => sum + t, 0);
   const idle = times.filter(([key]) => key === "(idle)").reduce((sum, [, t]) => sum + t, 0);
   console.log(`${title}: ${((total - idle) / count).toFixed(1)} ms busy per step (${count} steps)`);
@@ -62,7 +64,25 @@ try {
     await pause(600);
     s = await until("the window after a throw", (s) => s.fenetre === name && s.boutons.Command1);
   }
-  report(`${name}, a throw then 600 ms`, (await session.send("Profiler.stop")).profile, throws);
+  const thrown = selfTimes((await session.send("Profiler.stop")).profile);
+  report(`${name}, a throw then 600 ms`, thrown, throws);
+
+  await session.send("Profiler.start");
+  for (let t = 0; t < throws; ++t) {
+    const [x, y, w, h] = s.boutons.Command1;
+    await page.evaluate(() => window.kubaliaEssai.repeindreAuClic());
+    await page.mouse.click(x + w / 2, y + h / 2);
+    await pause(600);
+  }
+  const clicked = selfTimes((await session.send("Profiler.stop")).profile);
+  report(`${name}, a click that repaints (the benchmark's floor) then 600 ms`, clicked, throws);
+  const beyond = new Map(thrown.filter(([key]) => key !== "(idle)"));
+  for (const [key, t] of clicked)
+    if (key !== "(idle)")
+      beyond.set(key, (beyond.get(key) || 0) - t);
+  console.log(`${name}, a throw beyond the click's repaint, by function (ms per step):`);
+  for (const [key, t] of [...beyond].sort((a, b) => Math.abs(b[1]) - Math.abs(a[1])).slice(0, 25))
+    console.log(`  ${(t / throws).toFixed(2).padStart(8)} ms  ${key}`);
 
   await session.send("Profiler.start");
   for (let t = 0; t < throws; ++t) {

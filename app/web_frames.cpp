@@ -11,6 +11,12 @@
 
 namespace kubalia {
 
+void paintQueuedNow(QWidget* window)
+{
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+}
+
 void startWebFrames(QObject* owner)
 {
     // At the end of a throw, inside the click or key that threw: what Qt
@@ -22,10 +28,7 @@ void startWebFrames(QObject* owner)
     // on "FIN" right after a window switch was lost.
     QObject::connect(&Navigator::instance(), &Navigator::switched, owner, [](Form* form) {
         if (form)
-            QObject::connect(form, &Form::countersChanged, form, [form] {
-                QWindowSystemInterface::flushWindowSystemEvents();
-                QCoreApplication::sendPostedEvents(form, QEvent::UpdateRequest);
-            });
+            QObject::connect(form, &Form::countersChanged, form, [form] { paintQueuedNow(form); });
     });
 }
 

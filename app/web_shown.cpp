@@ -3,11 +3,11 @@
 
 #include "navigator.h"
 #include "form.h"
+#include "web_frames.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QWindow>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,8 +18,6 @@
 #include <QPaintEvent>
 #include <QPointer>
 #include <QTimer>
-
-#include <qpa/qwindowsysteminterface.h>
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
@@ -205,8 +203,7 @@ protected:
             clickArmed_ = false;
             awaited_ = true;
             updateWhole(form);
-            QWindowSystemInterface::flushWindowSystemEvents();
-            QCoreApplication::sendPostedEvents(form, QEvent::UpdateRequest);
+            paintQueuedNow(form);
         }
         return true;
     }

@@ -35,8 +35,7 @@ function selfTimes(profile) {
   return [...times].sort((a, b) => b[1] - a[1]);
 }
 
-function report(title, profile, count) {
-  const times = Array.isArray(profile) ? profile : selfTimes(profile);
+function report(title, times, count) {
   const total = times.reduce((sum, [, t]) => sum + t, 0);
   const idle = times.filter(([key]) => key === "(idle)").reduce((sum, [, t]) => sum + t, 0);
   console.log(`${title}: ${((total - idle) / count).toFixed(1)} ms busy per step (${count} steps)`);
@@ -89,11 +88,11 @@ try {
     await page.evaluate(() => window.kubaliaEssai.repeindre());
     await pause(600);
   }
-  report(`${name}, a bare repaint then 600 ms`, (await session.send("Profiler.stop")).profile, throws);
+  report(`${name}, a bare repaint then 600 ms`, selfTimes((await session.send("Profiler.stop")).profile), throws);
 
   await session.send("Profiler.start");
   await pause(600 * throws);
-  report(`${name}, 600 ms idle`, (await session.send("Profiler.stop")).profile, throws);
+  report(`${name}, 600 ms idle`, selfTimes((await session.send("Profiler.stop")).profile), throws);
 } catch (error) {
   console.error(`profile: ${error.message}`);
   process.exitCode = 1;

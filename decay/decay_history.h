@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
 
     int lastThrow() const { return static_cast<int>(left_.size()) - 1; }
     int diceLeft(int throwNumber) const { return left_[static_cast<std::size_t>(throwNumber)]; }
+    // Every throw's dice left, throw 0 first: what the lesson's fits read.
+    std::span<const std::int32_t> left() const { return left_; }
     // Dice removed at that throw (none at throw 0).
     int removedAt(int throwNumber) const
     {

@@ -70,7 +70,7 @@ void pageLongPress(int x, int y)
     QApplication::sendEvent(target, &event);
 }
 
-// web_page.js.
+// Defined in web_page.js, which the link brings in (--js-library).
 extern "C" void kubaliaDownloadFile(const char* name, const char* data, int size);
 
 EM_JS(void, setPageTitle, (const char* title), { document.title = UTF8ToString(title); });

@@ -297,6 +297,8 @@ private slots:
         {
 #if defined(Q_OS_UNIX)
             std::unique_ptr<FullDisk> full = fullDisk ? std::make_unique<FullDisk>(older.size() / 2) : nullptr;
+#else
+            Q_UNUSED(fullDisk); // no such row
 #endif
             QVERIFY(saveThroughTheMenu(study));
         }

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "context_menu.h"
 
+#include "csv_file.h"
+#include "data_file.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QLocale>
 #include <QMenu>
 #include <QShortcut>
 #include <QWidget>
@@ -30,11 +34,12 @@ QAction* addEntry(QWidget& window, QMenu& menu, const QString& name, const QStri
 
 } // namespace
 
-ContextMenu::ContextMenu(QWidget& window, QWidget& picture, std::function<QString()> data)
+ContextMenu::ContextMenu(QWidget& window, QWidget& picture, std::function<QString()> data, QString dataFileName)
     : QObject(&window)
     , window_(window)
     , picture_(picture)
     , data_(std::move(data))
+    , dataFileName_(std::move(dataFileName))
     , menu_(new QMenu(&window))
 {
     menu_->setObjectName(QStringLiteral("mnuContexte"));
@@ -46,6 +51,11 @@ ContextMenu::ContextMenu(QWidget& window, QWidget& picture, std::function<QStrin
     QAction* image_action = addEntry(window, *menu_, QStringLiteral("mnuCopierImage"),
                                      QStringLiteral("Copier l'&image"), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     connect(image_action, &QAction::triggered, this, &ContextMenu::copyImage);
+    // No shortcut: Ctrl+S is "Suite", and a browser keeps Ctrl+Shift+S for
+    // itself (a screenshot in Firefox, a capture in Edge). "E" in the open menu.
+    QAction* save_action = menu_->addAction(QStringLiteral("&Enregistrer les données…"));
+    save_action->setObjectName(QStringLiteral("mnuEnregistrerDonnees"));
+    connect(save_action, &QAction::triggered, this, &ContextMenu::saveData);
     // Only some platforms turn the menu key into a context-menu event, and
     // none does it for Shift+F10: both are the window's own shortcuts.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(QStringLiteral("Shift+F10"))}) {
@@ -56,7 +66,7 @@ ContextMenu::ContextMenu(QWidget& window, QWidget& picture, std::function<QStrin
 
 QAction* ContextMenu::addToggle(const QString& name, const QString& caption, std::function<void(bool)> toggled)
 {
-    if (menu_->actions().size() == 2)
+    if (menu_->actions().size() == 3)
         menu_->addSeparator();
     QAction* action = menu_->addAction(caption);
     action->setObjectName(name);
@@ -85,6 +95,14 @@ void ContextMenu::copyImage() const
 #ifdef Q_OS_WASM
     copyImageInPage(image);
 #endif
+}
+
+// The table as the window builds it now, with its numbers in the user's
+// locale, which the file's decimal commas are read from.
+void ContextMenu::saveData() const
+{
+    const std::string file = csvFile(data_().toStdString(), QLocale().decimalPoint().toStdString());
+    saveDataFile(window_, dataFileName_, QByteArray::fromStdString(file));
 }
 
 void ContextMenu::popup(const QPoint* globalPos)

@@ -3,6 +3,7 @@
 
 #include "context_menu.h"
 #include "navigator.h"
+#include "studies.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -19,6 +20,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 
 #ifdef Q_OS_WASM
 #include "web_page.h"
@@ -200,7 +203,13 @@ QAction* Form::addEntry(QMenu* menu, const QString& name, const QString& caption
 
 ContextMenu& Form::enableCopying(std::function<QString()> data)
 {
-    contextMenu_ = new ContextMenu(*this, *canvas_, std::move(data));
+    // Only a study window has a table, named by its row; one without stops
+    // here with its name, a fault of the program's wiring.
+    const std::optional<WindowId> id = windowNamed(objectName());
+    const char* file = id && *id != WindowId::frmDepart ? studyOf(*id).dataFile : nullptr;
+    if (!file)
+        throw std::logic_error("Form: " + objectName().toStdString() + " has no name for its file of data");
+    contextMenu_ = new ContextMenu(*this, *canvas_, std::move(data), QString::fromLatin1(file));
     watchMenu(contextMenu_->menu());
     return *contextMenu_;
 }

@@ -35,7 +35,9 @@ public:
                       const QKeySequence& shortcut = {});
 
     // Gives a study window its context menu; `data` builds the table that
-    // "Copier les données" copies. Without it, the window has none.
+    // "Copier les données" copies and "Enregistrer les données…" saves,
+    // under the name of the window's row in the table of studies. Without
+    // it, the window has none.
     ContextMenu& enableCopying(std::function<QString()> data);
     ContextMenu* contextMenu() const { return contextMenu_; }
 

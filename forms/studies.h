@@ -38,6 +38,7 @@ struct Study {
     std::vector<StudyEntrySpelling> spelledIn = {};
     DialogId help;         // what "&Aide" opens
     const char* helpMention = nullptr; // how the decay help names it among the situations
+    const char* dataFile = nullptr; // the name "Enregistrer les données…" proposes, without ".csv" (ASCII)
 };
 
 // Every study, in the order "&Suite" walks them.

@@ -70,6 +70,9 @@ void pageLongPress(int x, int y)
     QApplication::sendEvent(target, &event);
 }
 
+// Defined in web_page.js, which the link brings in (--js-library).
+extern "C" void kubaliaDownloadFile(const char* name, const char* data, int size);
+
 EM_JS(void, setPageTitle, (const char* title), { document.title = UTF8ToString(title); });
 
 // The two watches of watchPage. A long press is one finger, held at most
@@ -271,6 +274,11 @@ void copyImageInPage(const QImage& image)
         return;
     }
     writeToClipboard(png, true);
+}
+
+void downloadFileInPage(const QString& fileName, const QByteArray& bytes)
+{
+    kubaliaDownloadFile(fileName.toUtf8().constData(), bytes.constData(), int(bytes.size()));
 }
 
 void enterPageFullScreen(std::function<void()> left)

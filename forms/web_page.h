@@ -3,6 +3,7 @@
 
 #include <functional>
 
+class QByteArray;
 class QImage;
 class QString;
 
@@ -17,6 +18,10 @@ namespace kubalia {
 // browser's.
 void copyTextInPage(const QString& text);
 void copyImageInPage(const QImage& image);
+
+// The browser downloads `bytes` as a file called `fileName`, into the
+// folder its settings give (or where it asks, if set to ask).
+void downloadFileInPage(const QString& fileName, const QByteArray& bytes);
 
 // The browser's own full screen for the whole page; the window fills the
 // page itself. `left` runs when the browser leaves full screen by itself

@@ -7,13 +7,14 @@ import puppeteer from "puppeteer-core";
 
 export const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
-export function launchChromium(chromium, profile) {
+// `more`: further switches for Chromium (its language ...).
+export function launchChromium(chromium, profile, more = []) {
   return puppeteer.launch({
     executablePath: chromium,
     headless: "new",
     args: ["--no-sandbox", "--disable-gpu", "--use-gl=swiftshader", "--enable-unsafe-swiftshader",
            "--disable-background-networking", "--disable-component-update", "--disable-sync",
-           "--no-first-run", "--disable-quic", `--user-data-dir=${profile}`],
+           "--no-first-run", "--disable-quic", `--user-data-dir=${profile}`, ...more],
   });
 }
 

@@ -2,6 +2,7 @@
 #include "frmalea100deshisto.h"
 
 #include "board_grid.h"
+#include "context_menu.h"
 #include "controls.h"
 #include "design_style.h"
 #include "dice_board.h"
@@ -11,10 +12,12 @@
 #include "random.h"
 #include "randomness_tables.h"
 #include "sixes_chart_memory.h"
+#include "sixes_law.h"
 #include "sixes_statistic_text.h"
 #include "studies.h"
 #include "system_colors.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 
@@ -114,6 +117,7 @@ frmalea100deshisto::frmalea100deshisto(Module1& shared, Random& rng, SixesChartM
                          .rect = {10830, top, 975, 375}, .background = kStudyBackground, .font = sansSerif(13.5)});
         told.push_back({caption, statistics_[static_cast<std::size_t>(i)]});
     }
+    addLawTexts(told);
     tellAfterEachThrow(std::move(told));
 
     curveButton_ = addButton(c, {.name = QStringLiteral("CmdGaussCourbe"), .text = kShowCurve,
@@ -122,12 +126,19 @@ frmalea100deshisto::frmalea100deshisto(Module1& shared, Random& rng, SixesChartM
     connect(curveButton_, &QPushButton::clicked, this, &frmalea100deshisto::switchCurve);
 
     addMenus(*this, studyMenus(WindowId::frmalea100deshisto));
-    enableCopying([this] {
+    ContextMenu& menu = enableCopying([this] {
         std::array<std::string, 3> shown;
         for (std::size_t i = 0; i < shown.size(); ++i)
             shown[i] = statistics_[i]->text().toStdString();
-        return QString::fromStdString(sixesTable(chart_, shown));
+        const SixesLawShown law{.expectation = binomialEntry_->isChecked(),
+                                .interval = intervalEntry_->isChecked(),
+                                .decimal = decimalString};
+        return QString::fromStdString(sixesTable(chart_, shown, law));
     });
+    binomialEntry_ = menu.addToggle(QStringLiteral("mnuLoiBinomiale"), QStringLiteral("&Loi binomiale"),
+                                    [this](bool) { showLaw(); });
+    intervalEntry_ = menu.addToggle(QStringLiteral("mnuIntervalleFluctuation"),
+                                    QStringLiteral("Intervalle de &fluctuation à 95 %"), [this](bool) { showLaw(); });
     open();
 }
 
@@ -176,6 +187,7 @@ void frmalea100deshisto::showSeries()
     setLabelText(lastCount_, countText(shared_.Nb6));
     view_->showChart(chart_);
     traceGauss();
+    showLaw();
     showStatistics();
     const bool open = !chart_.full();
     for (QPushButton* button : throwButtons_)
@@ -196,6 +208,41 @@ void frmalea100deshisto::showStatistics()
     const double values[] = {memory.Moyenne, memory.Variance, memory.EcartType};
     for (std::size_t i = 0; i < statistics_.size(); ++i)
         setLabelText(statistics_[i], statisticText(values[i]));
+}
+
+// Above the chart, between the title of its vertical axis and the
+// statistics, where no bar reaches; transparent, so that a mark of the law
+// that rises this high still shows.
+void frmalea100deshisto::addLawTexts(std::vector<Told>& told)
+{
+    DesignCanvas& c = canvas();
+    const FontSpec font = sansSerif(9.75, true);
+    binomialLegend_ = addLabel(c, {.name = QStringLiteral("lblLoiBinomiale"),
+                                   .text = QStringLiteral("Loi binomiale B(100 ; 1/6) : effectifs attendus"),
+                                   .rect = {2520, 3400, 6240, 285}, .foreground = kBinomialExpectation,
+                                   .font = font, .visible = false});
+    intervalCaption_ = addLabel(c, {.name = QStringLiteral("lblIntervalleFluctuation"),
+                                    .text = intervalText(SixesLaw::interval()), .rect = {2520, 3685, 6240, 285},
+                                    .foreground = kFluctuationInterval, .font = font, .visible = false});
+    seriesInside_ = addLabel(c, {.name = QStringLiteral("lblSeriesDansIntervalle"),
+                                 .text = seriesInsideText(0, 0, 0), .rect = {2520, 3970, 6240, 285},
+                                 .foreground = kFluctuationInterval, .font = font, .visible = false});
+    told.push_back({.value = seriesInside_});
+}
+
+void frmalea100deshisto::showLaw()
+{
+    const bool binomial = binomialEntry_->isChecked();
+    const bool interval = intervalEntry_->isChecked();
+    view_->showBinomial(chart_, binomial);
+    view_->showInterval(chart_, interval);
+    binomialLegend_->setVisible(binomial);
+    // Written again: the regional settings may have changed since the opening.
+    setLabelText(intervalCaption_, intervalText(SixesLaw::interval()));
+    intervalCaption_->setVisible(interval);
+    setLabelText(seriesInside_, seriesInsideText(SixesLaw::throwsInside(chart_), shared_.NbLancer,
+                                                 SixesLaw::shareInside(chart_)));
+    seriesInside_->setVisible(interval);
 }
 
 void frmalea100deshisto::traceGauss()

@@ -44,6 +44,11 @@ TwipSegment SixesLaw::expectationMark(const SixesChart& chart, int k)
     return {chart.classX(k - 0.45), y, chart.classX(k + 0.45), y};
 }
 
+bool SixesLaw::expectationMarked(const SixesChart& chart, int k)
+{
+    return expectedThrows(chart.shared().NbLancer, k) >= kLeastMarked;
+}
+
 std::array<TwipSegment, 2> SixesLaw::intervalBounds(const SixesChart& chart)
 {
     const double bottom = chart.countY(0);

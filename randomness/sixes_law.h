@@ -31,6 +31,10 @@ public:
     // What "Loi binomiale" draws over bar k (1 to 40): a level segment at the
     // count expected, wider than the bar so that it shows above and inside it.
     static TwipSegment expectationMark(const SixesChart& chart, int k);
+    // Whether class k gets that mark: not where the law expects less than a
+    // twentieth of a throw, a mark that would lie on the axis itself.
+    static bool expectationMarked(const SixesChart& chart, int k);
+    static constexpr double kLeastMarked = 0.05;
     // The interval's two bounds on the chart: vertical lines at the edges of
     // its first and last classes, from the horizontal axis to the full-scale tick.
     static std::array<TwipSegment, 2> intervalBounds(const SixesChart& chart);

@@ -157,6 +157,11 @@ TEST(SixesLaw, MarksStandOnTheChartsMappings)
     EXPECT_NEAR(mark.x2, 4656 + 0.45 * 231, 1e-6);
     EXPECT_NEAR(mark.y1, 8160 - 21.300285 * 12, 1e-3);
     EXPECT_EQ(mark.y1, mark.y2);
+    // 200 × P(X = 5) = 0.0582 throw is marked; 200 × P(X = 4) = 0.0152 is not
+    // (C(100, 4) × 5^96 / 6^100 = 7.58e-5), nor class 40, where no throw is tallied.
+    EXPECT_TRUE(SixesLaw::expectationMarked(c.chart, 5));
+    EXPECT_FALSE(SixesLaw::expectationMarked(c.chart, 4));
+    EXPECT_FALSE(SixesLaw::expectationMarked(c.chart, 40));
     // [10 ; 24]: from the edge of class 10 (9.5 × 231 after 960) to that of
     // class 24, from the axis up to the full-scale tick at 4560.
     const auto bounds = SixesLaw::intervalBounds(c.chart);

@@ -26,3 +26,4 @@ kubalia_add_qtest(randomness_copy_test tests/randomness_copy_test.cpp LIBS kubal
 if(BUILD_TESTING AND NOT EMSCRIPTEN)
     kubalia_add_tool(sixes_series_timing sixes_series_timing.cpp LIBS kubalia_randomness_ui)
 endif()
+kubalia_add_qtest(sixes_law_window_test tests/sixes_law_window_test.cpp LIBS kubalia_randomness_ui)

@@ -85,7 +85,8 @@ public:
             std::printf("\n");
         }
         for (const auto& [gameCase, firstCase] : {std::pair{"million_whole_game", "million_first_throw"},
-                                                  std::pair{"compare_whole_run", "compare_first_throw"}}) {
+                                                  std::pair{"compare_whole_run", "compare_first_throw"},
+                                                  std::pair{"sixes_law_on", "sixes_law_off"}}) {
             for (const std::string& name : order_) {
                 const auto [caseName, way] = split(name);
                 const auto first = best_.find(std::string(firstCase) + "/" + way);

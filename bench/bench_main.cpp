@@ -91,7 +91,7 @@ public:
                 const auto [caseName, way] = split(name);
                 const auto first = best_.find(std::string(firstCase) + "/" + way);
                 if (caseName == gameCase && first != best_.end())
-                    std::printf("%s over %s, %s: %.1f\n", gameCase, firstCase, way.c_str(),
+                    std::printf("%s over %s, %s: %.2f\n", gameCase, firstCase, way.c_str(),
                                 best_.at(name).seconds / first->second.seconds);
             }
         }

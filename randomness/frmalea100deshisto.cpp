@@ -210,23 +210,23 @@ void frmalea100deshisto::showStatistics()
         setLabelText(statistics_[i], statisticText(values[i]));
 }
 
-// Above the chart, between the title of its vertical axis and the
-// statistics, where no bar reaches; transparent, so that a mark of the law
-// that rises this high still shows.
+// In the chart's right part, above the classes from 27 sixes on, which the
+// law gives less than 1 % of the throws: its marks and the bars stay low
+// there. Below the curve's button. Opaque: the chart
+// beneath them is then not repainted at every series.
 void frmalea100deshisto::addLawTexts(std::vector<Told>& told)
 {
     DesignCanvas& c = canvas();
     const FontSpec font = sansSerif(9.75, true);
-    binomialLegend_ = addLabel(c, {.name = QStringLiteral("lblLoiBinomiale"),
-                                   .text = QStringLiteral("Loi binomiale B(100 ; 1/6) : effectifs attendus"),
-                                   .rect = {2520, 3400, 6240, 285}, .foreground = kBinomialExpectation,
-                                   .font = font, .visible = false});
-    intervalCaption_ = addLabel(c, {.name = QStringLiteral("lblIntervalleFluctuation"),
-                                    .text = intervalText(SixesLaw::interval()), .rect = {2520, 3685, 6240, 285},
-                                    .foreground = kFluctuationInterval, .font = font, .visible = false});
-    seriesInside_ = addLabel(c, {.name = QStringLiteral("lblSeriesDansIntervalle"),
-                                 .text = seriesInsideText(0, 0, 0), .rect = {2520, 3970, 6240, 285},
-                                 .foreground = kFluctuationInterval, .font = font, .visible = false});
+    const auto text = [&](const char* name, const QString& shown, double top, QColor colour) {
+        return addLabel(c, {.name = QString::fromLatin1(name), .text = shown, .rect = {7080, top, 3120, 570},
+                            .background = kStudyBackground, .foreground = colour, .font = font, .wordWrap = true,
+                            .visible = false});
+    };
+    binomialLegend_ = text("lblLoiBinomiale", QStringLiteral("Loi binomiale B(100 ; 1/6) : effectifs attendus"), 5160,
+                           kBinomialExpectation);
+    intervalCaption_ = text("lblIntervalleFluctuation", intervalText(SixesLaw::interval()), 5760, kFluctuationInterval);
+    seriesInside_ = text("lblSeriesDansIntervalle", seriesInsideText(0, 0, 0), 6360, kFluctuationInterval);
     told.push_back({.value = seriesInside_});
 }
 
@@ -237,11 +237,16 @@ void frmalea100deshisto::showLaw()
     view_->showBinomial(chart_, binomial);
     view_->showInterval(chart_, interval);
     binomialLegend_->setVisible(binomial);
-    // Written again: the regional settings may have changed since the opening.
-    setLabelText(intervalCaption_, intervalText(SixesLaw::interval()));
+    // Texts only while they show: placing a label takes more than the law's
+    // arithmetic, and a series must cost what it did with the entries off.
+    if (interval) {
+        const QString caption = intervalText(SixesLaw::interval()); // the regional settings may have changed
+        if (intervalCaption_->text() != caption)
+            setLabelText(intervalCaption_, caption);
+        setLabelText(seriesInside_, seriesInsideText(SixesLaw::throwsInside(chart_), shared_.NbLancer,
+                                                     SixesLaw::shareInside(chart_)));
+    }
     intervalCaption_->setVisible(interval);
-    setLabelText(seriesInside_, seriesInsideText(SixesLaw::throwsInside(chart_), shared_.NbLancer,
-                                                 SixesLaw::shareInside(chart_)));
     seriesInside_->setVisible(interval);
 }
 

@@ -5,16 +5,31 @@
 
 namespace kubalia {
 
+namespace {
+
+// The law's probability of each class the tally holds, worked out once: a
+// series redraws forty marks, and each probability costs Boost microseconds.
+const std::array<double, SixesChart::kMaxSixes + 1>& classProbabilities()
+{
+    static const auto kProbabilities = [] {
+        std::array<double, SixesChart::kMaxSixes + 1> p{};
+        for (int k = 0; k < SixesChart::kMaxSixes; ++k)
+            p[static_cast<std::size_t>(k)] = binomialProbability(SixesChart::kDice, SixesLaw::kSix, k);
+        // P(X >= 39), the complement taken by Boost without cancellation.
+        const boost::math::binomial_distribution<double> law(SixesChart::kDice, SixesLaw::kSix);
+        p.back() = boost::math::cdf(boost::math::complement(law, SixesChart::kMaxSixes - 1));
+        return p;
+    }();
+    return kProbabilities;
+}
+
+} // namespace
+
 double SixesLaw::expectedThrows(long long throws, int sixes)
 {
     if (sixes < 0 || sixes > SixesChart::kMaxSixes)
         return 0;
-    const double n = static_cast<double>(throws);
-    if (sixes < SixesChart::kMaxSixes)
-        return n * binomialProbability(SixesChart::kDice, kSix, sixes);
-    // P(X >= 39), the complement taken by Boost without cancellation.
-    const boost::math::binomial_distribution<double> law(SixesChart::kDice, kSix);
-    return n * boost::math::cdf(boost::math::complement(law, sixes - 1));
+    return static_cast<double>(throws) * classProbabilities()[static_cast<std::size_t>(sixes)];
 }
 
 const FluctuationInterval& SixesLaw::interval()

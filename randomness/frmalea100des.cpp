@@ -148,10 +148,6 @@ void frmalea100des::throwDice()
     throwButton_->setEnabled(true);
 }
 
-} // namespace kubalia
-
-namespace kubalia {
-
 // Under each count, between the sixes' frame and "total = 100", and a line
 // below the total that says over how many throws.
 void frmalea100des::addFrequencyTexts(std::vector<Told>& told)
@@ -159,10 +155,10 @@ void frmalea100des::addFrequencyTexts(std::vector<Told>& told)
     DesignCanvas& c = canvas();
     const double countLeft[] = {900, 2700, 4500, 6300, 8100, 9900};
     for (int k = 0; k < 6; ++k) {
-        QLabel* text = addLabel(c, {.name = name("lblFrequence", k), .rect = {countLeft[k], 7140, k < 4 ? 1275.0 : 1185.0, 375},
-                                    .foreground = k == 5 ? kSixCountText : QColor(), .font = sansSerif(12, true),
-                                    .alignment = kCentred, .visible = false});
-        frequencyTexts_[static_cast<std::size_t>(k)] = text;
+        frequencyTexts_[static_cast<std::size_t>(k)] =
+            addLabel(c, {.name = name("lblFrequence", k), .rect = {countLeft[k], 7140, k < 4 ? 1275.0 : 1185.0, 375},
+                         .foreground = k == 5 ? kSixCountText : QColor(), .font = sansSerif(12, true),
+                         .alignment = kCentred, .visible = false});
     }
     frequencyCaption_ = addLabel(c, {.name = QStringLiteral("lblFrequences"), .rect = {900, 7980, 10185, 375},
                                      .font = sansSerif(12), .alignment = kCentred, .visible = false});
@@ -173,15 +169,20 @@ void frmalea100des::addFrequencyTexts(std::vector<Told>& told)
                         .group = QStringLiteral("Fréquence de la face %1").arg(k + 1)});
 }
 
+// The texts are written only while they show: a throw with the entry off
+// costs what it did before it. Switching it on writes them.
 void frmalea100des::showFrequencies()
 {
     const bool shown = frequencyEntry_->isChecked();
     for (int face = 1; face <= 6; ++face) {
         QLabel* text = frequencyTexts_[static_cast<std::size_t>(face - 1)];
-        setLabelText(text, frequencies_.throws() == 0 ? QString() : decimalText(frequencies_.frequency(face), 3));
+        if (shown)
+            setLabelText(text, frequencies_.throws() == 0 ? QString() : decimalText(frequencies_.frequency(face), 3));
         text->setVisible(shown);
     }
-    setLabelText(frequencyCaption_, frequencyCaption(frequencies_.throws(), frequencies_.dice(), FaceFrequencies::kTheory));
+    if (shown)
+        setLabelText(frequencyCaption_,
+                     frequencyCaption(frequencies_.throws(), frequencies_.dice(), FaceFrequencies::kTheory));
     frequencyCaption_->setVisible(shown);
 }
 

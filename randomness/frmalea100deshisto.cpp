@@ -212,8 +212,8 @@ void frmalea100deshisto::showStatistics()
 
 // In the chart's right part, above the classes from 27 sixes on, which the
 // law gives less than 1 % of the throws: its marks and the bars stay low
-// there. Below the curve's button. Opaque: the chart
-// beneath them is then not repainted at every series.
+// there. Below the curve's button. Opaque: the chart beneath them is then
+// not repainted at every series.
 void frmalea100deshisto::addLawTexts(std::vector<Told>& told)
 {
     DesignCanvas& c = canvas();

@@ -84,7 +84,7 @@ def law_entries(pyatspi, app, kit, hands):
     live = r"Séries dans l'intervalle : (\d+) sur 200 \((\d+[,.]\d) %\)"
     found = kit.wait_for("the series inside the interval", lambda: label_matching(window, live))
     inside, share = int(found.group(1)), decimal(found.group(2))
-    # Inside [10 ; 24] with probability 0.957: 200 throws give fewer than 175 once in 10^9.
+    # Inside [10 ; 24] with probability 0.957: 200 throws give fewer than 175 with probability 6e-7 (the binomial tail of B(200, 0.957)).
     if not 175 <= inside <= 200 or abs(share - inside / 2) > 0.051:
         raise Failure(f"after 200 throws the window reads {found.group(0)!r}")
     button = window.button("200 Lancers")

@@ -136,7 +136,7 @@ try {
   const live = /^Séries dans l'intervalle : (\d+) sur 200 \((\d+[,.]\d) %\)$/;
   s = await until("the series inside the interval", (s) => live.test(s.textes.lblSeriesDansIntervalle || ""));
   const [, inside, share] = s.textes.lblSeriesDansIntervalle.match(live);
-  // Inside [10 ; 24] with probability 0.957: 200 throws give fewer than 175 once in 10^9.
+  // Inside [10 ; 24] with probability 0.957: 200 throws give fewer than 175 with probability 6e-7 (the binomial tail of B(200, 0.957)).
   if (!(Number(inside) >= 175 && Number(inside) <= 200) || Math.abs(decimal(share) - Number(inside) / 2) > 0.051)
     fail(`after 200 throws: ${s.textes.lblSeriesDansIntervalle}`);
   if (!/^Intervalle de fluctuation à 95 % : \[10 ; 24\], P = 0[,.]957$/.test(s.textes.lblIntervalleFluctuation))

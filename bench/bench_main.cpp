@@ -85,12 +85,13 @@ public:
             std::printf("\n");
         }
         for (const auto& [gameCase, firstCase] : {std::pair{"million_whole_game", "million_first_throw"},
-                                                  std::pair{"compare_whole_run", "compare_first_throw"}}) {
+                                                  std::pair{"compare_whole_run", "compare_first_throw"},
+                                                  std::pair{"sixes_law_on", "sixes_law_off"}}) {
             for (const std::string& name : order_) {
                 const auto [caseName, way] = split(name);
                 const auto first = best_.find(std::string(firstCase) + "/" + way);
                 if (caseName == gameCase && first != best_.end())
-                    std::printf("%s over %s, %s: %.1f\n", gameCase, firstCase, way.c_str(),
+                    std::printf("%s over %s, %s: %.2f\n", gameCase, firstCase, way.c_str(),
                                 best_.at(name).seconds / first->second.seconds);
             }
         }

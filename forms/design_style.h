@@ -100,6 +100,8 @@ inline constexpr QColor kSixesBar = palette::kDarkGreen;
 inline constexpr QColor kGaussButton = palette::kOrange;
 inline constexpr QColor kGaussCurve = palette::kBlue;
 inline constexpr QColor kGaussSpreadLines = palette::kOrange; // at the mean and one deviation either side
+inline constexpr QColor kBinomialExpectation = palette::kRed; // "Loi binomiale": the throws expected per class, and its legend
+inline constexpr QColor kFluctuationInterval = palette::kNavy; // the 95 % interval's bounds and its texts
 
 // The start window and the dialogs.
 inline constexpr QColor kStartBackground = palette::kPaleCyan;

@@ -2,15 +2,18 @@
 #include "frmalea100des.h"
 
 #include "board_grid.h"
+#include "context_menu.h"
 #include "controls.h"
 #include "design_style.h"
 #include "dice_board.h"
 #include "module1.h"
 #include "random.h"
 #include "randomness_tables.h"
+#include "sixes_statistic_text.h"
 #include "studies.h"
 #include "system_colors.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 
@@ -56,7 +59,12 @@ frmalea100des::frmalea100des(Module1& shared, Random& rng)
 {
     buildControls();
     addMenus(*this, studyMenus(WindowId::frmalea100des));
-    enableCopying([this] { return QString::fromStdString(hundredDiceTable(dice_)); });
+    ContextMenu& menu = enableCopying([this] {
+        return QString::fromStdString(
+            hundredDiceTable(dice_, frequencyEntry_->isChecked() ? &frequencies_ : nullptr, decimalString));
+    });
+    frequencyEntry_ = menu.addToggle(QStringLiteral("mnuFrequences"), QStringLiteral("&Fréquences"),
+                                     [this](bool) { showFrequencies(); });
 
     // Load: Nb6 to 0, total hidden, board laid out and emptied.
     dice_.load();
@@ -106,6 +114,7 @@ void frmalea100des::buildControls()
                          .font = {QStringLiteral("MS Sans Serif"), 13.5, true}, .alignment = kCentred});
         told.push_back({face, counts_[static_cast<std::size_t>(k)], QStringLiteral("Face")});
     }
+    addFrequencyTexts(told);
     tellAfterEachThrow(std::move(told));
     total_ = addLabel(c, {.name = QStringLiteral("lblTotal"), .text = QStringLiteral("total = 100"),
                           .rect = {5400, 7560, 1215, 375}, .background = kStudyBackground,
@@ -130,11 +139,51 @@ void frmalea100des::throwDice()
         board_->setCell(die - 1, countText(dice_.face(die)), cellColour(dice_.cell(die)));
     for (int face = 1; face <= 6; ++face)
         setLabelText(counts_[static_cast<std::size_t>(face - 1)], countText(dice_.nbObtenu(face)));
+    frequencies_.add(dice_);
+    showFrequencies();
     // Shown from the first throw on, and not hidden during the next ones: a
     // label hidden and shown again within one throw is painted apart, after
     // the counters (in the page, a frame of its own).
     total_->show();
     throwButton_->setEnabled(true);
+}
+
+// Under each count, between the sixes' frame and "total = 100", and a line
+// below the total that says over how many throws.
+void frmalea100des::addFrequencyTexts(std::vector<Told>& told)
+{
+    DesignCanvas& c = canvas();
+    const double countLeft[] = {900, 2700, 4500, 6300, 8100, 9900};
+    for (int k = 0; k < 6; ++k) {
+        frequencyTexts_[static_cast<std::size_t>(k)] =
+            addLabel(c, {.name = name("lblFrequence", k), .rect = {countLeft[k], 7140, k < 4 ? 1275.0 : 1185.0, 375},
+                         .foreground = k == 5 ? kSixCountText : QColor(), .font = sansSerif(12, true),
+                         .alignment = kCentred, .visible = false});
+    }
+    frequencyCaption_ = addLabel(c, {.name = QStringLiteral("lblFrequences"), .rect = {900, 7980, 10185, 375},
+                                     .font = sansSerif(12), .alignment = kCentred, .visible = false});
+    // Heard after the counts: over how many throws, then each face's.
+    told.push_back({.value = frequencyCaption_});
+    for (int k = 0; k < 6; ++k)
+        told.push_back({.value = frequencyTexts_[static_cast<std::size_t>(k)],
+                        .group = QStringLiteral("Fréquence de la face %1").arg(k + 1)});
+}
+
+// The texts are written only while they show: a throw with the entry off
+// costs what it did before it. Switching it on writes them.
+void frmalea100des::showFrequencies()
+{
+    const bool shown = frequencyEntry_->isChecked();
+    for (int face = 1; face <= 6; ++face) {
+        QLabel* text = frequencyTexts_[static_cast<std::size_t>(face - 1)];
+        if (shown)
+            setLabelText(text, frequencies_.throws() == 0 ? QString() : decimalText(frequencies_.frequency(face), 3));
+        text->setVisible(shown);
+    }
+    if (shown)
+        setLabelText(frequencyCaption_,
+                     frequencyCaption(frequencies_.throws(), frequencies_.dice(), FaceFrequencies::kTheory));
+    frequencyCaption_->setVisible(shown);
 }
 
 } // namespace kubalia

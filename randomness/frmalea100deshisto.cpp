@@ -2,6 +2,7 @@
 #include "frmalea100deshisto.h"
 
 #include "board_grid.h"
+#include "context_menu.h"
 #include "controls.h"
 #include "design_style.h"
 #include "dice_board.h"
@@ -11,10 +12,12 @@
 #include "random.h"
 #include "randomness_tables.h"
 #include "sixes_chart_memory.h"
+#include "sixes_law.h"
 #include "sixes_statistic_text.h"
 #include "studies.h"
 #include "system_colors.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 
@@ -114,6 +117,7 @@ frmalea100deshisto::frmalea100deshisto(Module1& shared, Random& rng, SixesChartM
                          .rect = {10830, top, 975, 375}, .background = kStudyBackground, .font = sansSerif(13.5)});
         told.push_back({caption, statistics_[static_cast<std::size_t>(i)]});
     }
+    addLawTexts(told);
     tellAfterEachThrow(std::move(told));
 
     curveButton_ = addButton(c, {.name = QStringLiteral("CmdGaussCourbe"), .text = kShowCurve,
@@ -122,12 +126,19 @@ frmalea100deshisto::frmalea100deshisto(Module1& shared, Random& rng, SixesChartM
     connect(curveButton_, &QPushButton::clicked, this, &frmalea100deshisto::switchCurve);
 
     addMenus(*this, studyMenus(WindowId::frmalea100deshisto));
-    enableCopying([this] {
+    ContextMenu& menu = enableCopying([this] {
         std::array<std::string, 3> shown;
         for (std::size_t i = 0; i < shown.size(); ++i)
             shown[i] = statistics_[i]->text().toStdString();
-        return QString::fromStdString(sixesTable(chart_, shown));
+        const SixesLawShown law{.expectation = binomialEntry_->isChecked(),
+                                .interval = intervalEntry_->isChecked(),
+                                .decimal = decimalString};
+        return QString::fromStdString(sixesTable(chart_, shown, law));
     });
+    binomialEntry_ = menu.addToggle(QStringLiteral("mnuLoiBinomiale"), QStringLiteral("&Loi binomiale"),
+                                    [this](bool) { showLaw(); });
+    intervalEntry_ = menu.addToggle(QStringLiteral("mnuIntervalleFluctuation"),
+                                    QStringLiteral("Intervalle de &fluctuation à 95 %"), [this](bool) { showLaw(); });
     open();
 }
 
@@ -176,6 +187,7 @@ void frmalea100deshisto::showSeries()
     setLabelText(lastCount_, countText(shared_.Nb6));
     view_->showChart(chart_);
     traceGauss();
+    showLaw();
     showStatistics();
     const bool open = !chart_.full();
     for (QPushButton* button : throwButtons_)
@@ -196,6 +208,46 @@ void frmalea100deshisto::showStatistics()
     const double values[] = {memory.Moyenne, memory.Variance, memory.EcartType};
     for (std::size_t i = 0; i < statistics_.size(); ++i)
         setLabelText(statistics_[i], statisticText(values[i]));
+}
+
+// In the chart's right part, above the classes from 27 sixes on, which the
+// law gives less than 1 % of the throws: its marks and the bars stay low
+// there. Below the curve's button. Opaque: the chart beneath them is then
+// not repainted at every series.
+void frmalea100deshisto::addLawTexts(std::vector<Told>& told)
+{
+    DesignCanvas& c = canvas();
+    const FontSpec font = sansSerif(9.75, true);
+    const auto text = [&](const char* name, const QString& shown, double top, QColor colour) {
+        return addLabel(c, {.name = QString::fromLatin1(name), .text = shown, .rect = {7080, top, 3120, 570},
+                            .background = kStudyBackground, .foreground = colour, .font = font, .wordWrap = true,
+                            .visible = false});
+    };
+    binomialLegend_ = text("lblLoiBinomiale", QStringLiteral("Loi binomiale B(100 ; 1/6) : effectifs attendus"), 5160,
+                           kBinomialExpectation);
+    intervalCaption_ = text("lblIntervalleFluctuation", intervalText(SixesLaw::interval()), 5760, kFluctuationInterval);
+    seriesInside_ = text("lblSeriesDansIntervalle", seriesInsideText(0, 0, 0), 6360, kFluctuationInterval);
+    told.push_back({.value = seriesInside_});
+}
+
+void frmalea100deshisto::showLaw()
+{
+    const bool binomial = binomialEntry_->isChecked();
+    const bool interval = intervalEntry_->isChecked();
+    view_->showBinomial(chart_, binomial);
+    view_->showInterval(chart_, interval);
+    binomialLegend_->setVisible(binomial);
+    // Texts only while they show: placing a label takes more than the law's
+    // arithmetic, and a series must cost what it did with the entries off.
+    if (interval) {
+        const QString caption = intervalText(SixesLaw::interval()); // the regional settings may have changed
+        if (intervalCaption_->text() != caption)
+            setLabelText(intervalCaption_, caption);
+        setLabelText(seriesInside_, seriesInsideText(SixesLaw::throwsInside(chart_), shared_.NbLancer,
+                                                     SixesLaw::shareInside(chart_)));
+    }
+    intervalCaption_->setVisible(interval);
+    seriesInside_->setVisible(interval);
 }
 
 void frmalea100deshisto::traceGauss()

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+class QAction;
 class QLabel;
 class QPushButton;
 
@@ -19,7 +20,8 @@ class DiceBoard;
 // number of throws by number of sixes as green bars, the mean, variance and
 // standard deviation, and the Gauss curve on demand. "R.A.Z." opens the
 // window afresh; the curve switch and the statistics outlive the window in
-// the chart's memory.
+// the chart's memory. Its context menu sets the binomial law B(100, 1/6) and
+// its 95 % fluctuation interval beside the bars, both off at every opening.
 class frmalea100deshisto : public Form {
     Q_OBJECT
 public:
@@ -40,6 +42,10 @@ private:
     void showStatistics();
     void traceGauss();
     void switchCurve();
+    // The binomial law's marks and the interval's bounds and texts, as the
+    // context menu's entries ask, for the throws made so far.
+    void showLaw();
+    void addLawTexts(std::vector<Told>& told);
 
     Module1& shared_;
     SixesChart chart_;
@@ -52,6 +58,11 @@ private:
     QLabel* lastCaption_ = nullptr;
     QLabel* lastCount_ = nullptr;
     std::array<QLabel*, 3> statistics_{}; // mean, variance, standard deviation
+    QAction* binomialEntry_ = nullptr;    // "Loi binomiale"
+    QAction* intervalEntry_ = nullptr;    // "Intervalle de fluctuation à 95 %"
+    QLabel* binomialLegend_ = nullptr;
+    QLabel* intervalCaption_ = nullptr;
+    QLabel* seriesInside_ = nullptr;      // "Séries dans l'intervalle : ..."
 };
 
 } // namespace kubalia

@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "design_canvas.h"
 #include "design_style.h"
+#include "sixes_law.h"
 #include "system_colors.h"
 #include "twip_geometry_qt.h"
 
@@ -68,6 +69,12 @@ SixesChartView::SixesChartView(DesignCanvas& canvas)
     for (int i = 0; i < 3; ++i)
         gaussLines_[static_cast<std::size_t>(i)] =
             canvas.addLine(QStringLiteral("LineGauss(%1)").arg(i), {}, kGaussSpreadLines, 2, false);
+    for (int k = 1; k <= kBinomialMarks; ++k)
+        binomialMarks_[static_cast<std::size_t>(k - 1)] =
+            canvas.addLine(QStringLiteral("LineLoiBinomiale(%1)").arg(k), {}, kBinomialExpectation, 3, false);
+    for (int i = 0; i < 2; ++i)
+        intervalBounds_[static_cast<std::size_t>(i)] =
+            canvas.addLine(QStringLiteral("LineIntervalle(%1)").arg(i), {}, kFluctuationInterval, 2, false);
 }
 
 void SixesChartView::setUp(const SixesChart& chart)
@@ -121,6 +128,27 @@ void SixesChartView::showGauss(const GaussPlot& plot)
 void SixesChartView::hideGauss()
 {
     showGauss({});
+}
+
+void SixesChartView::showBinomial(const SixesChart& chart, bool shown)
+{
+    for (int k = 1; k <= kBinomialMarks; ++k) {
+        LineControl* mark = binomialMark(k);
+        const bool marked = shown && SixesLaw::expectationMarked(chart, k);
+        if (marked)
+            mark->setLine(toQt(SixesLaw::expectationMark(chart, k)));
+        mark->setVisible(marked);
+    }
+}
+
+void SixesChartView::showInterval(const SixesChart& chart, bool shown)
+{
+    const auto bounds = SixesLaw::intervalBounds(chart);
+    for (std::size_t i = 0; i < bounds.size(); ++i) {
+        if (shown)
+            intervalBounds_[i]->setLine(toQt(bounds[i]));
+        intervalBounds_[i]->setVisible(shown);
+    }
 }
 
 } // namespace kubalia

@@ -33,10 +33,19 @@ public:
     // The curve's points and lines as traced; hidden when the plot is not shown.
     void showGauss(const GaussPlot& plot);
     void hideGauss();
+    // "Loi binomiale": a red level mark over each bar at the throws
+    // B(100, 1/6) expects; hidden when not shown.
+    void showBinomial(const SixesChart& chart, bool shown);
+    // "Intervalle de fluctuation à 95 %": its two bounds; hidden when not shown.
+    void showInterval(const SixesChart& chart, bool shown);
 
     QLabel* label(int index) const { return axes_.label(index); }
     ShapeControl* bar(int index) const { return shapes_[static_cast<std::size_t>(index)]; }
     LineControl* gaussLine(int index) const { return gaussLines_[static_cast<std::size_t>(index)]; }
+    // The mark over bar k, 1 to 40.
+    LineControl* binomialMark(int k) const { return binomialMarks_[static_cast<std::size_t>(k - 1)]; }
+    LineControl* intervalBound(int index) const { return intervalBounds_[static_cast<std::size_t>(index)]; }
+    static constexpr int kBinomialMarks = SixesChart::kMaxSixes + 1; // classes 1 to 40
 
 private:
     static std::array<ShapeControl*, kShapes> addBars(DesignCanvas& canvas);
@@ -47,6 +56,8 @@ private:
     std::array<ShapeControl*, kShapes> shapes_{};
     AxisChartView axes_;
     std::array<LineControl*, 3> gaussLines_{};
+    std::array<LineControl*, kBinomialMarks> binomialMarks_{};
+    std::array<LineControl*, 2> intervalBounds_{};
 };
 
 } // namespace kubalia

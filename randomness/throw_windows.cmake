@@ -3,6 +3,7 @@
 target_sources(kubalia_randomness PRIVATE
     one_die_chart.cpp one_die_chart.h
     one_die_game.cpp one_die_game.h
+    face_frequencies.cpp face_frequencies.h
     hundred_dice.cpp hundred_dice.h
     randomness_tables.cpp randomness_tables.h)
 target_sources(kubalia_randomness_ui PRIVATE

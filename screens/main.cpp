@@ -4,6 +4,7 @@
 // generator and a fixed clock, so the same program gives the same pictures.
 #include "all_windows.h"
 #include "application_setup.h"
+#include "law_screens.h"
 #include "navigator.h"
 #include "random.h"
 #include "window_renderer.h"
@@ -133,6 +134,7 @@ int main(int argc, char* argv[])
     for (const QString& name : navigator.dialogNames())
         if (wanted(name))
             allSaved &= renderer.renderDialog(name);
+    allSaved &= kubalia::renderLawScreens(renderer, wanted);
     navigator.closeCurrent();
     if (!allSaved)
         return 1;

@@ -22,9 +22,10 @@ public:
     bool renderWindow(const QString& name);
     // A dialog is shown over the start window.
     bool renderDialog(const QString& name);
+    // Saves what a widget shows as NAME.png, its texts not shown whole noted.
+    bool save(QWidget& widget, const QString& name);
 
 private:
-    bool save(QWidget& widget, const QString& name);
 
     QDir output_;
     QStringList clipped_;

@@ -55,6 +55,7 @@ node "$root/tests/web/drive.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the
 node "$root/tests/web/careless.mjs" "http://127.0.0.1:$port/" "$shots" 1000 "${KUBALIA_CARELESS_SEED:-7}" ||
     fail "the page failed under a careless hand (see $shots)"
 node "$root/tests/web/save.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the page's download of the data failed (see $shots)"
+node "$root/tests/web/law.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the law's entries failed in the page (see $shots)"
 
 # The page benchmark: a throw's time to the screen in each study window
 # against a bare repaint of the window, the start, the page's weight.

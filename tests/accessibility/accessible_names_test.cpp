@@ -48,9 +48,12 @@ QStringList namesNotMatchingTheScreen(QWidget* window)
             fault(button, told, shown);
     }
     for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
-        const QString told = accessibleText(box, QAccessible::Value);
-        if (told != box->text())
-            fault(box, told, box->text());
+        // Its name too: a reader that announces the focus names the box.
+        for (QAccessible::Text kind : {QAccessible::Value, QAccessible::Name}) {
+            const QString told = accessibleText(box, kind);
+            if (told != box->text())
+                fault(box, told, box->text());
+        }
     }
     for (DiceBoard* board : window->findChildren<DiceBoard*>()) {
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(board);

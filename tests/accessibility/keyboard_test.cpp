@@ -76,8 +76,8 @@ struct TabOrderCase {
 };
 
 const TabOrderCase kTabOrders[] = {
-    {"frmDepart", false, nullptr,
-     {"cmdLancer", "Picture1(0)", "cmdfin", "cmdinfo", "cmdApropos", "Command1", "Command2"}},
+    // The design's order, less the picture, which does nothing when pressed.
+    {"frmDepart", false, nullptr, {"cmdLancer", "cmdfin", "cmdinfo", "cmdApropos", "Command1", "Command2"}},
     {"frmalea1de", false, "Command1", {"Command1", "Command2", "cmdRAZ"}},
     {"frmConfirm", true, nullptr, {"cmdOK", "cmdNo", "Text1"}},
 };
@@ -247,21 +247,25 @@ private slots:
         QVERIFY(after->isMaximized());
     }
 
-    // The start window's picture takes the focus on the way from a button to
-    // the next; no arrow leaves it there, where Space and Enter do nothing.
-    void startWindowArrowsLeaveThePicture()
+    // In the start window each arrow goes one button along the tab order
+    // (Right and Down forward, Left and Up back), all the way round; none
+    // stops on the picture, where Space and Enter did nothing.
+    void startWindowArrowsWalkTheButtons()
     {
         QPointer<Form> form = openWindow(QStringLiteral("frmDepart"));
         QVERIFY(form);
-        auto* picture = form->findChild<QWidget*>(QStringLiteral("Picture1(0)"));
-        QVERIFY(picture);
-        for (Qt::Key arrow : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down}) {
-            picture->setFocus(Qt::TabFocusReason);
-            QCOMPARE(QApplication::focusWidget(), picture);
-            QTest::keyClick(picture, arrow);
-            QVERIFY2(qobject_cast<QPushButton*>(QApplication::focusWidget()),
-                     qPrintable(QStringLiteral("arrow %1 left the focus on %2").arg(arrow).arg(focusName())));
+        const QStringList order{"cmdLancer", "cmdfin", "cmdinfo", "cmdApropos", "Command1", "Command2"};
+        for (Qt::Key arrow : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+            const bool forward = arrow == Qt::Key_Right || arrow == Qt::Key_Down;
+            form->findChild<QWidget*>(QStringLiteral("cmdLancer"))->setFocus(Qt::TabFocusReason);
+            for (qsizetype step = 1; step <= order.size(); ++step) {
+                QTest::keyClick(QApplication::focusWidget(), arrow);
+                const QString expected = order[(forward ? step : order.size() - step) % order.size()];
+                QVERIFY2(focusName() == expected, qPrintable(QStringLiteral("arrow %1, step %2: the focus is on %3, not %4")
+                                                                 .arg(arrow).arg(step).arg(focusName(), expected)));
+            }
         }
+        QCOMPARE(form->findChild<QWidget*>(QStringLiteral("Picture1(0)"))->focusPolicy(), Qt::NoFocus);
     }
 
     void menuAccessKeys_data()

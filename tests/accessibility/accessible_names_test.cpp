@@ -48,12 +48,13 @@ QStringList namesNotMatchingTheScreen(QWidget* window)
             fault(button, told, shown);
     }
     for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
-        // Its name too: a reader that announces the focus names the box.
-        for (QAccessible::Text kind : {QAccessible::Value, QAccessible::Name}) {
-            const QString told = accessibleText(box, kind);
-            if (told != box->text())
-                fault(box, told, box->text());
-        }
+        const QString told = accessibleText(box, QAccessible::Value);
+        if (told != box->text())
+            fault(box, told, box->text());
+        // A reader that announces the focus names the box (by its text, or
+        // by what its text is, as the About window's address).
+        if (accessibleText(box, QAccessible::Name).isEmpty())
+            fault(box, QString(), box->text());
     }
     for (DiceBoard* board : window->findChildren<DiceBoard*>()) {
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(board);

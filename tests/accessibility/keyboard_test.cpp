@@ -335,6 +335,48 @@ private slots:
         QCOMPARE(triggered.count(), 1);
     }
 
+    // A real keyboard makes "?" with Shift (Shift+/ in the US and the UK,
+    // Shift+, in France and Belgium, Shift+' in Switzerland), so Alt+"?"
+    // comes as Alt+Shift+"?": it opens "?" as Alt+"?" does, its first entry
+    // chosen, and Enter then runs that entry. Shift changes no other access key.
+    void accessKeysWithShift_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("first");
+        for (const char* window : {"frm200des", "frmalea1de", "frm1Mdesdivers"}) {
+            QTest::addRow("%s Alt+Shift+?", window) << window << int(Qt::Key_Question) << "mnuAide" << "mnuAideAide";
+            QTest::addRow("%s Alt+Shift+F", window) << window << int(Qt::Key_F) << "mnuFichier" << "";
+            QTest::addRow("%s Alt+Shift+N", window) << window << int(Qt::Key_N) << "mnuNombreDes" << "";
+        }
+    }
+    void accessKeysWithShift()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        QFETCH(QString, first);
+        QPointer<Form> form = openWindow(window);
+        QVERIFY(form);
+        auto* opened = form->findChild<QMenu*>(menu);
+        QVERIFY(opened);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.data(),
+                        static_cast<Qt::Key>(key), Qt::AltModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(opened->isVisible());
+        QVERIFY(opened->activeAction());
+        if (first.isEmpty()) {
+            QTest::keyClick(opened, Qt::Key_Escape);
+            QTRY_VERIFY(!opened->isVisible());
+            return;
+        }
+        QCOMPARE(opened->activeAction()->objectName(), first);
+        QSignalSpy triggered(opened->activeAction(), &QAction::triggered);
+        ModalCloser closer;
+        QTest::keyClick(opened, Qt::Key_Return);
+        QCOMPARE(triggered.count(), 1);
+    }
+
     // The throw button keeps the focus through its throw, however pressed:
     // the next Space (a presenter remote's button) throws again, never resets.
     // A remote's "next" (PageDown, Right, Down) presses the button used last.

@@ -25,9 +25,10 @@ void showText(QLabel* label, const QString& text)
     label->setAccessibleName(shown);
 }
 
-// A text box that shows its focus with the same black border as the
+// An editable text box shows its focus with the same black border as the
 // buttons: Fusion's own focus mark on a coloured box was a faint tint, and
-// the question of "R.A.Z ?" took the keys unseen.
+// the question of "R.A.Z ?" took the keys unseen. A read-only one (the
+// About window's address) keeps Fusion's frame, which shows on its face.
 class TextBox : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
@@ -36,7 +37,7 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QLineEdit::paintEvent(event);
-        if (!hasFocus())
+        if (!hasFocus() || isReadOnly())
             return;
         QPainter painter(this);
         painter.setPen(QPen(kFocusBorder, 2));

@@ -9,7 +9,7 @@
 # browser's clipboard, full screen, what the page says where the browser
 # refuses, million-dice window thrown and reset through its dialog, "FIN" and
 # the closing page; then the keyboards and the screen reader
-# (tests/web/reader_and_keys.mjs: Alt+"?" as French, Belgian, US, UK and
+# (tests/web/keyboards_readers_screens.mjs: Alt+"?" as French, Belgian, US, UK and
 # Swiss keyboards send it, and the dialogs and menus in Chromium's
 # accessibility tree); then a careless hand (tests/web/careless.mjs): clicks
 # beside dialogs, keys right after dialogs and menus close, every page size
@@ -51,7 +51,7 @@ serve port "$root/tools/web" --serve-only --port
 shots=$build/screenshots
 rm -rf "$shots" && mkdir -p "$shots"
 node "$root/tests/web/drive.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the page failed in Chromium (see $shots)"
-node "$root/tests/web/reader_and_keys.mjs" "http://127.0.0.1:$port/" || fail "the page failed for a keyboard or a screen reader"
+node "$root/tests/web/keyboards_readers_screens.mjs" "http://127.0.0.1:$port/" || fail "the page failed for a keyboard or a screen reader"
 # The careless hand: the faults once met, every page size, and a seeded
 # random run of real input. CI replays one seed, so that a red stage is a
 # fault that can be replayed; KUBALIA_CARELESS_SEED tries another.

@@ -9,8 +9,15 @@
 //    menu bar with its access keys; an open menu (of the bar or the right
 //    click) with its entries as shown, their keys and their ticks, gone once
 //    it closes; a dialog with its caption, its texts and its buttons, gone
-//    once it closes; and the copy's menus, entries and buttons act.
-// Usage: node reader_and_keys.mjs URL [CHROMIUM]
+//    once it closes; and the copy's menus, entries and buttons act;
+//  - a change of pixel density alone (the window dragged to a high-density
+//    screen) redraws the canvas at the new density, without a resize;
+//  - on a phone, what the browser refused (the clipboard of a page opened
+//    without https) is said under the window, never over its menus or its
+//    controls, and the menus answer a tap meanwhile;
+//  - on a phone held upright, the invitation to turn it is a button, in
+//    clear text, with nothing of the window under it or below it.
+// Usage: node keyboards_readers_screens.mjs URL [CHROMIUM]
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -18,7 +25,7 @@ import { launchChromium, pageTools, pause } from "./kubalia_page.mjs";
 
 const [url, chromium = "/usr/bin/chromium"] = process.argv.slice(2);
 if (!url) {
-  console.error("usage: node reader_and_keys.mjs URL [CHROMIUM]");
+  console.error("usage: node keyboards_readers_screens.mjs URL [CHROMIUM]");
   process.exit(2);
 }
 const profile = mkdtempSync(join(tmpdir(), "kubalia-chromium-"));
@@ -98,10 +105,17 @@ const node = (role, name, more = () => true) => (n) => n.role === role && n.name
 const inMenu = (title) => (n) => n.around.includes(`menu ${title}`);
 const text = (words) => (n) => n.role === "StaticText" && n.name.includes(words);
 
-async function openPage() {
+async function openPage(width = 1280, height = 800, touch = false, clipboard = true) {
+  if (page)
+    await page.close();
   page = await browser.newPage();
   ({ shown, until, click } = pageTools(page));
-  await page.setViewport({ width: 1280, height: 800 });
+  await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
+  if (!clipboard)
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(navigator, "clipboard", { value: undefined });
+      Object.defineProperty(window, "isSecureContext", { value: false });
+    });
   page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
   page.on("console", (message) => {
     if (message.type() === "error")
@@ -113,6 +127,99 @@ async function openPage() {
 }
 
 const quiet = (s) => s.dialogue === "" && s.menuOuvert === "";
+
+// Where an element of the page lies, as [x, y, width, height]; and whether
+// two such rectangles share a pixel.
+const placeOf = (id) => page.evaluate((id) => {
+  const r = document.getElementById(id).getBoundingClientRect();
+  return [r.x, r.y, r.width, r.height];
+}, id);
+const meet = ([ax, ay, aw, ah], [bx, by, bw, bh]) => ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
+// Every control, text and menu title the window shows, by name.
+const controls = (s) => Object.entries({ ...s.boutons, ...s.placesTextes, ...s.menus, ...s.images });
+
+async function density() {
+  await openPage(1000, 700);
+  const canvas = () => page.evaluate(() => {
+    const c = document.getElementById("kubalia");
+    return { drawn: c.width, shown: c.clientWidth, ratio: devicePixelRatio };
+  });
+  for (const ratio of [2, 1.5, 1]) {
+    await cdp.send("Emulation.setDeviceMetricsOverride", { width: 1000, height: 700, deviceScaleFactor: ratio, mobile: false });
+    const end = Date.now() + 5000;
+    let seen = await canvas();
+    while (Date.now() < end && seen.drawn !== Math.round(seen.shown * ratio)) {
+      await pause(100);
+      seen = await canvas();
+    }
+    if (seen.ratio !== ratio || seen.drawn !== Math.round(seen.shown * ratio))
+      fail(`at a pixel density of ${ratio} and the same size, the canvas is drawn ${seen.drawn} pixels wide for ${seen.shown} shown`);
+    await until("the start window drawn again", (s) => s.fenetre === "frmDepart" && s.boutons.cmdLancer);
+  }
+  await cdp.send("Emulation.clearDeviceMetricsOverride");
+  console.log("web: a change of pixel density alone redrew the canvas at 2, 1.5 and 1 device pixels a pixel");
+}
+
+async function phoneNotice(width, height) {
+  await openPage(width, height, true, false);
+  await click("boutons", "cmdLancer");
+  await until("the 200-dice window", (s) => s.fenetre === "frm200des" && s.boutons.Command1 && quiet(s));
+  const [x, y, w, h] = (await shown()).cadre;
+  await page.mouse.click(x + w / 2, y + h / 2, { button: "right" });
+  await until("the right-click menu", (s) => s.menus.mnuCopierDonnees);
+  await click("menus", "mnuCopierDonnees");
+  await page.waitForFunction(() => !document.getElementById("signal").hidden, { timeout: 5000 })
+    .catch(() => fail(`${width} x ${height}: a copy without a clipboard said nothing`));
+  const notice = await placeOf("signal");
+  // The window makes room for the notice: nothing of it lies under it.
+  const s = await until("the window above the notice", (s) => s.cadre[1] + s.cadre[3] <= notice[1] + 0.5);
+  for (const [name, place] of controls(s))
+    if (meet(place, notice))
+      fail(`${width} x ${height}: the notice ${JSON.stringify(notice)} covers ${name} ${JSON.stringify(place)}`);
+  if (!s.menus.mnuNombreDes || !s.menus.mnuAide)
+    fail(`${width} x ${height}: the menus are not shown beside the notice: ${Object.keys(s.menus)}`);
+  const [mx, my, mw, mh] = s.menus.mnuAide;
+  await page.touchscreen.tap(mx + mw / 2, my + mh / 2);
+  await until(`${width} x ${height}: a tap on "?" beside the notice`, (s) => s.menuOuvert === "mnuAide");
+  await page.keyboard.press("Escape");
+  await until("the menu closed", quiet);
+  // A tap on the notice closes it, and the window takes the page again.
+  await page.touchscreen.tap(notice[0] + notice[2] / 2, notice[1] + notice[3] / 2);
+  await until("the window filling the page again", (s) => s.cadre[3] === height && quiet(s));
+  console.log(`web: ${width} x ${height}: the refused copy was said under the window, its menus answered a tap`);
+}
+
+async function upright(width, height) {
+  await openPage(width, height, true);
+  await until("the start window laid out", (s) => s.cadre[2] === width);
+  const hint = await placeOf("tourner");
+  if (!(hint[3] > 0))
+    fail(`${width} x ${height}: no invitation to turn the phone`);
+  const looks = await page.evaluate(() => {
+    const t = document.getElementById("tourner");
+    return { tag: t.tagName, size: parseFloat(getComputedStyle(t).fontSize), text: t.textContent };
+  });
+  if (looks.tag !== "BUTTON" || looks.size < 18 || !looks.text.includes("Tournez le téléphone"))
+    fail(`${width} x ${height}: the invitation is a ${looks.tag} of ${looks.size} px saying "${looks.text}"`);
+  await reader("the invitation to turn the phone", [(n) => n.role === "button" && n.name.startsWith("Tournez le téléphone")]);
+  for (const windowName of ["frmDepart", "frm200des"]) {
+    if (windowName === "frm200des") {
+      await click("boutons", "cmdLancer");
+      await until("the 200-dice window", (s) => s.fenetre === "frm200des" && s.boutons.Command1 && quiet(s));
+    }
+    const s = await shown();
+    for (const [name, place] of controls(s))
+      if (place[1] + place[3] > hint[1])
+        fail(`${width} x ${height}: ${name} ${JSON.stringify(place)} of ${windowName} lies under or below the invitation ${JSON.stringify(hint)}`);
+  }
+  // A tap: full screen, turned, or where the browser cannot turn the page,
+  // the invitation says to turn the phone itself.
+  await page.touchscreen.tap(hint[0] + hint[2] / 2, hint[1] + hint[3] / 2);
+  await page.waitForFunction(() => document.fullscreenElement !== null
+    || document.getElementById("tourner").textContent.includes("tournez le téléphone lui-même"), { timeout: 5000 })
+    .catch(() => fail(`${width} x ${height}: a tap on the invitation did nothing`));
+  console.log(`web: ${width} x ${height}: the invitation to turn the phone is a button of ${looks.size} px, below the whole window`);
+}
 
 try {
   await openPage();
@@ -216,9 +323,15 @@ try {
                [node("dialog", "R.A.Z ?"), text("Etes-vous sur de vouloir revenir à zéro ?")]);
   console.log("web: dialogs were offered with their caption, texts and buttons while shown, and went; the copy's menus and buttons acted");
 
+  await density();
+  for (const [width, height] of [[844, 390], [390, 844], [360, 640]])
+    await phoneNotice(width, height);
+  for (const [width, height] of [[390, 844], [360, 740]])
+    await upright(width, height);
+
   if (problems.length)
     fail(problems.join("; "));
-  console.log("web: keys and screen reader passed");
+  console.log("web: keyboards, screen reader, pixel density and phones passed");
   await browser.close();
   rmSync(profile, { recursive: true, force: true });
 } catch (error) {

@@ -140,7 +140,10 @@ void Navigator::openModal(QDialog* dialog)
     // finger, and it could be dragged out of the page. A dialog closes by its
     // own buttons (and Escape where it takes it); its caption is the page's
     // title meanwhile, as a window's is.
-    dialog->setWindowFlag(Qt::FramelessWindowHint, true);
+    // Qt's page draws a title bar wherever a window asks for a title.
+    constexpr Qt::WindowFlags titleBar = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                                         | Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint;
+    dialog->setWindowFlags((dialog->windowFlags() & ~titleBar) | Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
     showCaptionInPage(dialog->windowTitle());
 #endif
     // Sized for its screen before it shows: Qt places a dialog over its
@@ -167,6 +170,7 @@ void Navigator::openModal(QDialog* dialog)
     });
     dialog->show();
 #ifdef Q_OS_WASM
+    ScreenFit::centre(dialog);
     activateShownWindowNow();
 #endif
 }

@@ -63,6 +63,12 @@ void ScreenFit::keep(QWidget* window, Sizing sizing)
     fit->fit(Place::Keep);
 }
 
+void ScreenFit::centre(QWidget* window)
+{
+    if (auto* fit = window->findChild<ScreenFit*>(QString(), Qt::FindDirectChildrenOnly))
+        fit->placeInside(Place::Centre);
+}
+
 double ScreenFit::scaleOf(const QWidget* window)
 {
     const auto* fit = window->findChild<ScreenFit*>(QString(), Qt::FindDirectChildrenOnly);

@@ -26,6 +26,9 @@ public:
 
     // Fits `window` now, before it is shown, and from then on. Once per window.
     static void keep(QWidget* window, Sizing sizing);
+    // Centres a window kept on the room its screen leaves (the page, which
+    // has no window manager to place a dialog).
+    static void centre(QWidget* window);
     // The scale `window` was last drawn at (1 for a window not kept).
     static double scaleOf(const QWidget* window);
 

@@ -11,7 +11,8 @@
 # the closing page; then a careless hand (tests/web/careless.mjs): clicks
 # beside dialogs, keys right after dialogs and menus close, every page size
 # with and without touch, long presses, and a seeded random run of a
-# thousand real input events; then the page benchmark (tests/web/bench.mjs).
+# thousand real input events; every dialog at every page size, by mouse and
+# by finger (tests/web/dialogs.mjs); then the page benchmark (tests/web/bench.mjs).
 # Anything that cannot run fails the stage.
 # Arguments: <root> <test build folder> (the second is not used here).
 set -euo pipefail
@@ -53,6 +54,8 @@ node "$root/tests/web/drive.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the
 # fault that can be replayed; KUBALIA_CARELESS_SEED tries another.
 node "$root/tests/web/careless.mjs" "http://127.0.0.1:$port/" "$shots" 1000 "${KUBALIA_CARELESS_SEED:-7}" ||
     fail "the page failed under a careless hand (see $shots)"
+
+node "$root/tests/web/dialogs.mjs" "http://127.0.0.1:$port/" "$shots" || fail "a dialog does not fit the page (see $shots)"
 
 # The page benchmark: a throw's time to the screen in each study window
 # against a bare repaint of the window, the start, the page's weight.

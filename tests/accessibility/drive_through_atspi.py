@@ -34,6 +34,8 @@ import sys
 import tempfile
 import time
 
+import dialog_screens
+
 SKIP = 77
 WAIT_SECONDS = 20
 # How long a key that must change nothing (or throw once) is watched for a late effect.
@@ -870,6 +872,7 @@ def run_real_x(pyatspi, hands):
         if index + 1 < len(STUDIES):
             hands.key("ctrl+s")  # "&Suite"
             time.sleep(1.0)  # the window switch closes this window first
+    dialog_screens.dialogs_within_big_screens(pyatspi, sys.argv[2:])  # a 4K screen, full HD at scale 2
 
 
 def main():

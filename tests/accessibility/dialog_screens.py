@@ -41,10 +41,10 @@ class Failure(Exception):
     pass
 
 
-def wait_for(what, probe):
+def wait_for(what, probe, seconds=WAIT_SECONDS):
     from gi.repository import GLib
 
-    deadline = time.monotonic() + WAIT_SECONDS
+    deadline = time.monotonic() + seconds
     while True:
         try:
             found = probe()
@@ -166,7 +166,11 @@ def check(screen, caption, growth, faults):
 
 
 def dialogs_within_big_screens(pyatspi, command):
-    """Opens every dialog of a Kubalia run by `command` on each screen of SCREENS; fails with the faults seen."""
+    """Opens every dialog of a Kubalia run by `command` on each screen of SCREENS; fails with the faults seen.
+
+    To be run before any listener is registered with pyatspi: once one has
+    been, the desktop no longer lists an application that starts afterwards.
+    """
     import tempfile
 
     faults = []
@@ -189,9 +193,17 @@ def dialogs_within_big_screens(pyatspi, command):
 
 def visit(pyatspi, screen, growth, faults):
     def application():
-        desktop = pyatspi.Registry.getDesktop(0)
-        return next((app for app in children(desktop)
-                     if app is not None and app.name == "Kubalia" and app.get_process_id() == screen.kubalia.pid), None)
+        """This screen's Kubalia on the bus: the stage's own runs beside it, and an application
+        that does not answer (busy, or gone) is passed over, not taken for the lack of ours."""
+        from gi.repository import GLib
+
+        for app in children(pyatspi.Registry.getDesktop(0)):
+            try:
+                if app is not None and app.get_process_id() == screen.kubalia.pid:
+                    return app
+            except GLib.GError:
+                continue
+        return None
 
     def window(caption, role="frame"):
         def shown():
@@ -217,6 +229,9 @@ def visit(pyatspi, screen, growth, faults):
     def back_to_start(frame):
         act(wait_for("the entry Quitter", lambda: find(frame, "menu item", "Quitter")), "Press", "Toggle", "Click")
 
+    # A program starting on a busy machine, its accessibility bridge after it.
+    wait_for(f"Kubalia on the {screen.size[0]}x{screen.size[1]} screen on the accessibility bus",
+             lambda: screen.kubalia.poll() is None and application(), seconds=60)
     start = window(START)
     check(screen, START, growth, faults)
     act(find(start, "push button", "Informations et configuration"), "Press")

@@ -861,6 +861,7 @@ def run_real_x(pyatspi, hands):
         return next((app for app in children(desktop) if app is not None and app.name == "Kubalia"), None)
 
     wait_for("Kubalia on the accessibility bus", application)
+    dialog_screens.dialogs_within_big_screens(pyatspi, sys.argv[2:])  # a 4K screen, full HD at scale 2
     careless_hand(pyatspi, application, hands)
     screen_reader(pyatspi, application, hands)
     lesson_full_screen(pyatspi, application, hands)
@@ -872,7 +873,6 @@ def run_real_x(pyatspi, hands):
         if index + 1 < len(STUDIES):
             hands.key("ctrl+s")  # "&Suite"
             time.sleep(1.0)  # the window switch closes this window first
-    dialog_screens.dialogs_within_big_screens(pyatspi, sys.argv[2:])  # a 4K screen, full HD at scale 2
 
 
 def main():

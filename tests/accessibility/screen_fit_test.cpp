@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -231,7 +232,9 @@ private slots:
 // KUBALIA_TEST_SCREEN names (WIDTHxHEIGHT), else the platform's own.
 int main(int argc, char* argv[])
 {
-    QTemporaryFile configuration;
+    // In the current folder, named without a drive: the platform's options
+    // are separated by colons, which a Windows path (C:\...) would split.
+    QTemporaryFile configuration(QStringLiteral("kubalia-screen-XXXXXX.json"));
     if (const QByteArray size = qgetenv("KUBALIA_TEST_SCREEN"); !size.isEmpty()) {
         int width = 0;
         int height = 0;
@@ -245,7 +248,8 @@ int main(int argc, char* argv[])
             return 2;
         configuration.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}}).toJson());
         configuration.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.fileName().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM",
+                "offscreen:configfile=" + QDir::current().relativeFilePath(configuration.fileName()).toLocal8Bit());
     }
     QApplication app(argc, argv);
     ScreenFitTest test;

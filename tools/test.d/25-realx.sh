@@ -8,8 +8,8 @@
 # R.A.Z. and a throw after it; before them, in the 200-dice window, keys
 # after a menu opened by a click and closed by Escape, keys right after a
 # dialog closes, clicks beside an open dialog; and what a screen reader hears
-# of a game (AT-SPI events); then every dialog and the start window on a
-# 4K screen and on full HD at scale 2, each its own X server. The counters
+# of a game (AT-SPI events); first of all, every dialog and the start window
+# on a 4K screen and on full HD at scale 2, each its own X server. The counters
 # are read through AT-SPI after each step. About two minutes on two cores,
 # most of it the one-die rolls.
 # Arguments: <root> <test build folder>.

@@ -69,12 +69,6 @@ void ScreenFit::centre(QWidget* window)
         fit->placeInside(Place::Centre);
 }
 
-double ScreenFit::scaleOf(const QWidget* window)
-{
-    const auto* fit = window->findChild<ScreenFit*>(QString(), Qt::FindDirectChildrenOnly);
-    return fit ? fit->scale_ : 1.0;
-}
-
 ScreenFit::ScreenFit(QWidget* window, Sizing sizing)
     : QObject(window)
     , window_(window)
@@ -124,7 +118,6 @@ void ScreenFit::fit(Place place)
     follow(screen);
     const double grown = TwipMapper::screenScale(screen->geometry().size());
     scaleTexts(grown);
-    scale_ = grown;
     if (sizing_ == Sizing::Filling || window_->isMaximized() || window_->isFullScreen())
         return;
 
@@ -141,9 +134,9 @@ void ScreenFit::fit(Place place)
         return;
     }
     const QSize design = TwipMapper::designPixels(canvas->designSize());
-    scale_ = TwipMapper::fittedScale(design, frame, screen->geometry().size(), room);
-    const QSize drawn(static_cast<int>(std::lround(design.width() * scale_)),
-                      static_cast<int>(std::lround(design.height() * scale_)));
+    const double scale = TwipMapper::fittedScale(design, frame, screen->geometry().size(), room);
+    const QSize drawn(static_cast<int>(std::lround(design.width() * scale)),
+                      static_cast<int>(std::lround(design.height() * scale)));
     const QPoint centre = window_->frameGeometry().center();
     if (auto* dialog = qobject_cast<DialogForm*>(window_)) {
         dialog->showCanvasAt(drawn, drawn.boundedTo(free));

@@ -29,8 +29,6 @@ public:
     // Centres a window kept on the room its screen leaves (the page, which
     // has no window manager to place a dialog).
     static void centre(QWidget* window);
-    // The scale `window` was last drawn at (1 for a window not kept).
-    static double scaleOf(const QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,7 +48,6 @@ private:
     QPointer<QScreen> screen_;
     QMargins assumedFrame_;
     QSize given_; // the size fit() gave the window last
-    double scale_ = 1.0;
     bool watchingHandle_ = false;
     bool fitting_ = false;
 };

@@ -90,8 +90,17 @@ QJsonObject shown()
                 if (action->menu())
                     menus.insert(action->menu()->objectName(), place(bar, bar->actionGeometry(action)));
     }
-    if (dialog)
+    // The dialog's own controls apart, to tell whether they lie in the page.
+    QJsonObject dialogControls;
+    if (dialog) {
         addControls(dialog, labels, buttons, pictures, labelPlaces);
+        QJsonObject dialogLabels;
+        QJsonObject dialogPictures;
+        addControls(dialog, dialogLabels, dialogControls, dialogPictures, dialogControls);
+        for (const QWidget* control : dialog->findChildren<QWidget*>())
+            if (control->isVisible() && control->inherits("QLineEdit") && !control->objectName().isEmpty())
+                dialogControls.insert(control->objectName(), place(control, control->rect()));
+    }
     // An open menu's entries, by name.
     QJsonArray ticked;
     if (const auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
@@ -112,6 +121,11 @@ QJsonObject shown()
             // The window's frame in the page, and whether it is full screen.
             {QStringLiteral("cadre"), window ? frame(window->frameGeometry()) : QJsonArray()},
             {QStringLiteral("pleinEcran"), window && window->inFullScreen()},
+            // The dialog's frame (its title bar included, where it has one)
+            // and its client area in the page, and its controls' places.
+            {QStringLiteral("cadreDialogue"), dialog ? frame(dialog->frameGeometry()) : QJsonArray()},
+            {QStringLiteral("clientDialogue"), dialog ? frame(dialog->geometry()) : QJsonArray()},
+            {QStringLiteral("controlesDialogue"), dialogControls},
             // The open menu, "?" for one without a name.
             {QStringLiteral("menuOuvert"), QApplication::activePopupWidget()
                  ? QApplication::activePopupWidget()->objectName().isEmpty() ? QStringLiteral("?")

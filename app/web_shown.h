@@ -9,8 +9,9 @@ namespace kubalia {
 // `window.kubaliaShown` reads, when a test reads it, what the screen shows
 // (the window and dialog up, every visible label's text, the place of every
 // visible button, picture and menu entry, the ticked entries, the window's
-// frame and whether it is full screen), so that a test driving the page with
-// real clicks and keys can see the counters and find the controls; nothing
+// frame and whether it is full screen, the dialog's frame and controls), so
+// that a test driving the page with real clicks and keys can see the
+// counters and find the controls; nothing
 // is done between readings unless a test asks for a reading every 100 ms
 // (`kubaliaEssai.suivre()`). For the page benchmark, the frames Kubalia
 // paints are counted and the one showing new counters is timed, and

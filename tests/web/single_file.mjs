@@ -4,15 +4,17 @@
 // (kubalia-VERSION.html) opens, shows the start window and throws once in
 // the 200-dice window, fetching nothing but itself and what it holds; the
 // web zip's index.html opened the same way says in French what to do
-// instead, never to reload. No page error either way.
-// Usage: node single_file.mjs SINGLE.html PAGE-FOLDER/index.html SHOTS-FOLDER
+// instead, never to reload. No page error either way. Given a text, the
+// About window opened from the start window must show it in its contact
+// (the release's contact, or a developer build's notice).
+// Usage: node single_file.mjs SINGLE.html PAGE-FOLDER/index.html SHOTS-FOLDER [ABOUT-TEXT]
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import { launchChromium } from "./kubalia_page.mjs";
+import { launchChromium, pageTools } from "./kubalia_page.mjs";
 
-const [single, folderPage, shots] = process.argv.slice(2);
+const [single, folderPage, shots, aboutText] = process.argv.slice(2);
 if (!single || !folderPage || !shots) {
   console.error("usage : node single_file.mjs FICHIER-UNIQUE.html DOSSIER/index.html DOSSIER-DES-IMAGES");
   process.exit(2);
@@ -50,12 +52,25 @@ try {
     return true;
   }, name);
 
-  await page.goto(singleUrl, { waitUntil: "load", timeout: 90000 });
+  // "?essai": the page tells what it shows (window.kubaliaShown).
+  await page.goto(`${singleUrl}?essai`, { waitUntil: "load", timeout: 90000 });
   await page.waitForFunction(() => document.getElementById("miroir-titre")?.textContent === 'Bienvenue dans "Kubalia"',
                              { timeout: 90000 }).catch(async () => {
     throw new Error(`the single file shows no start window; it says ${JSON.stringify(
       await page.evaluate(() => document.getElementById("etat").textContent))}`);
   });
+  if (aboutText) {
+    const { until } = pageTools(page);
+    if (!(await press("À propos du logiciel")))
+      fail("the start window has no button \"À propos du logiciel\"");
+    const about = await until("the About window", (s) => s.dialogue === "frmApropos" && s.textes.Label3);
+    if (!about.textes.Label3.includes(aboutText))
+      fail(`the About window's contact says ${JSON.stringify(about.textes.Label3)}, without ${JSON.stringify(aboutText)}`);
+    await page.screenshot({ path: path.join(shots, "fichier-unique-apropos.png") });
+    if (!(await press("OK")))
+      fail("the About window has no button \"OK\"");
+    await until("the start window again", (s) => s.dialogue === "" && s.fenetre === "frmDepart");
+  }
   if (!(await press("2- Décroissance du nombre de dés")))
     fail("the start window has no button \"2- Décroissance du nombre de dés\"");
   await mirror("the 200-dice window's \"lancer\"",

@@ -4,27 +4,32 @@
 # --no-build, with a test site and contact: the builds are brought to them,
 # and back to a developer's at the end), twice, compared byte for byte: the
 # Debian packages packed again, the zips, the source archive and the page in
-# one file made again and the site written again must not change. Then the
-# release is checked as a teacher and a distribution would meet it: the
+# one file made again and the site written again must not change. Before
+# it, the release's helpers on small fixtures (French spacing, the changelog,
+# the page in one file). Then the release is checked as a teacher and a
+# distribution would meet it: the
 # checksums; the version in every file's name and inside the packages, the
 # Windows program, the page and its manifest; the licence in every file; the
 # site and contact stamped into the program, the package and its metadata,
 # and no example address left; lintian and appstreamcli --pedantic on the
 # packages; the site's HTML valid, and the site opened in headless Chromium
 # from a sub-path, every link followed and the program started from it and
-# thrown once (tests/web/site.mjs); the page in one file opened from file:
-# and thrown once (tests/web/single_file.mjs); the amd64 package installed
+# thrown once (tests/web/site.mjs); the page in one file opened from file:,
+# its About window giving the contact, and thrown once
+# (tests/web/single_file.mjs); the amd64 package installed
 # into a throw-away root, its dependencies resolved by apt, and the
 # installed program started; the installer run under Wine.
 # Arguments: <root> <test build folder> (the artifacts' folders are fixed).
 set -euo pipefail
 root=$1
 source "$root/tools/test.d/stage.bash"
-require release.txt tidy unzip python3 node dpkg-deb sha256sum chromium lintian appstreamcli man
+require release.txt tidy unzip python3 node dpkg-deb sha256sum chromium lintian appstreamcli man dpkg-parsechangelog
 started=$(date +%s)
 
 work=$root/build/release
 rm -rf "$work" && mkdir -p "$work"
+python3 "$root/tools/release.d/tests/release_tools_test.py" 2> "$work/release_tools_test.log" ||
+    { cat "$work/release_tools_test.log" >&2; fail "les outils de la version échouent à leurs tests (ci-dessus)"; }
 version=$("$root/tools/release" --version)
 one=$work/kubalia-$version
 two=$work/again/kubalia-$version
@@ -109,12 +114,17 @@ for arch in amd64 arm64; do
     rm -rf "$tree" && dpkg-deb --raw-extract "$deb" "$tree"
     [ "$(dpkg-deb --field "$deb" Homepage)" = "$site" ] || fail "le paquet $arch a pour Homepage « $(dpkg-deb --field "$deb" Homepage) »"
     [ "$(dpkg-deb --field "$deb" Maintainer)" = "Kubalia <$contact>" ] || fail "le paquet $arch a pour Maintainer « $(dpkg-deb --field "$deb" Maintainer) »"
-    grep -qaF "$site/telechargements.html" "$tree/usr/bin/kubalia" || fail "le programme du paquet $arch ne donne pas $site/telechargements.html"
+    # The About window joins the site and its page's name when it opens.
+    grep -qaF "$site" "$tree/usr/bin/kubalia" || fail "le programme du paquet $arch ne donne pas le site $site"
     grep -qaF "$contact" "$tree/usr/bin/kubalia" || fail "le programme du paquet $arch ne donne pas le contact $contact"
     grep -qF "<url type=\"homepage\">$site</url>" "$tree/usr/share/metainfo/org.kubalia.Kubalia.metainfo.xml" ||
         fail "les métadonnées AppStream du paquet $arch ne donnent pas $site"
     grep -qxF "Source: $site/telechargements.html" "$tree/usr/share/doc/kubalia/copyright" || fail "le copyright du paquet $arch n'a pas Source: $site/…"
-    if grep -rlaE 'kubalia\.example\.org|kubalia\.invalid|Exempleville' "$tree"; then
+    # The program keeps the example for a build without a site (its texts'
+    # tests read it), never shown by this one: the positive check above says
+    # what it shows.
+    if grep -rlaE 'kubalia\.example\.org|kubalia\.invalid|Exempleville' "$tree" | grep -vx "$tree/usr/bin/kubalia" ||
+       grep -qaE 'kubalia\.invalid|Exempleville' "$tree/usr/bin/kubalia"; then
         fail "le paquet $arch garde une adresse d'exemple (ci-dessus)"
     fi
     # The manual page reads without a warning, in French.
@@ -128,9 +138,9 @@ for arch in amd64 arm64; do
     appstreamcli validate --pedantic --no-net "$tree/usr/share/metainfo/org.kubalia.Kubalia.metainfo.xml" > "$work/appstream.log" 2>&1 ||
         { cat "$work/appstream.log" >&2; fail "appstreamcli validate --pedantic refuse les métadonnées du paquet $arch (ci-dessus)"; }
 done
-grep -qaF "$site/telechargements.html" "$portable/kubalia-$version/kubalia.exe" || fail "kubalia.exe ne donne pas $site/telechargements.html"
-grep -qaF "$site/telechargements.html" <(unzip -p "$one/kubalia-$version-web.zip" "kubalia-$version-web/kubalia.wasm") ||
-    fail "la page ne donne pas $site/telechargements.html quand elle est ouverte depuis un disque"
+grep -qaF "$site" "$portable/kubalia-$version/kubalia.exe" || fail "kubalia.exe ne donne pas le site $site"
+grep -qaF "$site" <(unzip -p "$one/kubalia-$version-web.zip" "kubalia-$version-web/kubalia.wasm") ||
+    fail "la page ne donne pas le site $site quand elle est ouverte depuis un disque"
 # No build path inside: a file's bytes must not depend on where it was built.
 for arch in amd64 arm64; do
     ! dpkg-deb --fsys-tarfile "$one/kubalia_${version}_$arch.deb" | strings | grep -F "$root" ||
@@ -163,7 +173,8 @@ node "$root/tests/web/site.mjs" "http://127.0.0.1:$port/kubalia-$version/site/" 
 stick=$work/cle-usb
 mkdir -p "$stick" && cp "$one/kubalia-$version.html" "$stick/"
 mkdir -p "$work/web-zip" && unzip -q -o "$one/kubalia-$version-web.zip" -d "$work/web-zip"
-node "$root/tests/web/single_file.mjs" "$stick/kubalia-$version.html" "$work/web-zip/kubalia-$version-web/index.html" "$shots" ||
+node "$root/tests/web/single_file.mjs" "$stick/kubalia-$version.html" "$work/web-zip/kubalia-$version-web/index.html" "$shots" \
+     "Courriel : $contact" ||
     fail "la page en un fichier a échoué depuis file: (voir $shots)"
 browsed=$(date +%s)
 
@@ -187,8 +198,9 @@ prefix=$work/wine-prefix
 "$root/tools/windows/wine-run" "$prefix" "$one/kubalia-$version-setup.exe" /S || fail "l'installateur a échoué sous Wine"
 WINEPREFIX=$prefix "$wineserver" -w
 installed=$(find "$prefix/drive_c/users" -ipath '*/AppData/Local/Programs/Kubalia/kubalia.exe' | head -n 1)
-[ -n "$installed" ] && cmp -s "$installed" "$one/kubalia-$version.exe" ||
-    fail "l'installateur n'a pas mis kubalia-$version.exe dans les programmes de l'utilisateur"
+[ -n "$installed" ] && cmp -s "$installed" "$portable/kubalia-$version/kubalia.exe" ||
+    fail "l'installateur n'a pas mis le kubalia.exe de la version dans les programmes de l'utilisateur"
+cmp -s "$(dirname "$installed")/COPYING.txt" "$root/COPYING" || fail "l'installateur n'a pas mis la licence à côté du programme"
 
 # The builds are a developer's again: their About window as designed, with
 # the example address and the notice that says so.

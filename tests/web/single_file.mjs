@@ -4,23 +4,29 @@
 // (kubalia-VERSION.html) opens, shows the start window and throws once in
 // the 200-dice window, fetching nothing but itself and what it holds; the
 // web zip's index.html opened the same way says in French what to do
-// instead, never to reload. No page error either way. Given a text, the
-// About window opened from the start window must show it in its contact
-// (the release's contact, or a developer build's notice).
-// Usage: node single_file.mjs SINGLE.html PAGE-FOLDER/index.html SHOTS-FOLDER [ABOUT-TEXT]
+// instead, never to reload. No page error either way. Given the page
+// build's CMakeCache.txt, the About window opened from the start window must
+// give the contact the build was made for ("Courriel : ..."), or a
+// developer's build's notice when it was made for none.
+// Usage: node single_file.mjs SINGLE.html PAGE-FOLDER/index.html SHOTS-FOLDER [CMakeCache.txt]
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { launchChromium, pageTools } from "./kubalia_page.mjs";
 
-const [single, folderPage, shots, aboutText] = process.argv.slice(2);
+const [single, folderPage, shots, cache] = process.argv.slice(2);
 if (!single || !folderPage || !shots) {
   console.error("usage : node single_file.mjs FICHIER-UNIQUE.html DOSSIER/index.html DOSSIER-DES-IMAGES");
   process.exit(2);
 }
 const problems = [];
 const fail = (message) => problems.push(message);
+let aboutText = "";
+if (cache) {
+  const contact = (fs.readFileSync(cache, "utf8").match(/^KUBALIA_CONTACT:STRING=(.*)$/m) || [])[1] || "";
+  aboutText = contact ? `Courriel : ${contact}` : "Version de développement";
+}
 const singleUrl = pathToFileURL(path.resolve(single)).href;
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "kubalia-single-"));

@@ -174,7 +174,7 @@ stick=$work/cle-usb
 mkdir -p "$stick" && cp "$one/kubalia-$version.html" "$stick/"
 mkdir -p "$work/web-zip" && unzip -q -o "$one/kubalia-$version-web.zip" -d "$work/web-zip"
 node "$root/tests/web/single_file.mjs" "$stick/kubalia-$version.html" "$work/web-zip/kubalia-$version-web/index.html" "$shots" \
-     "Courriel : $contact" ||
+     "$root/build/wasm/CMakeCache.txt" ||
     fail "la page en un fichier a échoué depuis file: (voir $shots)"
 browsed=$(date +%s)
 

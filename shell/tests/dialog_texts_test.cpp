@@ -50,6 +50,53 @@ TEST(DialogTexts, AboutParagraphsAroundTheAddress)
               "Tout contact, par courrier ou par courriel, passe par le site Internet indiqué ci-dessus.");
 }
 
+// A release names its contact for what it is; a developer's build (no
+// contact) says so instead of sending anyone to the example addresses.
+TEST(DialogTexts, AboutContactSaysWhichKindOfBuild)
+{
+    EXPECT_EQ(aboutContactText("kubalia@exemple.test"),
+              "Pour toute information, ou pour proposer une modification du logiciel, vous pouvez contacter l'auteur."
+              "\rCourriel : kubalia@exemple.test\r"
+              "Tout contact, par courrier ou par courriel, passe par le site Internet indiqué ci-dessus.");
+    const std::string developer = aboutContactText("");
+    EXPECT_NE(developer.find("Version de développement"), std::string::npos) << developer;
+    EXPECT_EQ(developer.find("Adresse postale"), std::string::npos) << developer;
+    EXPECT_EQ(developer.find("passe par le site"), std::string::npos) << developer;
+}
+
+// The update address is the site's downloads page, the one the site writes
+// (telechargements.html); without a site, the example that says so.
+TEST(DialogTexts, DownloadAddressIsTheSitesDownloadsPage)
+{
+    EXPECT_EQ(downloadAddress({"https://exemple.test/kubalia", "kubalia@exemple.test"}),
+              "https://exemple.test/kubalia/telechargements.html");
+    EXPECT_EQ(downloadAddress({"http://intranet.lycee", ""}), "http://intranet.lycee/telechargements.html");
+    EXPECT_EQ(downloadAddress({"", ""}), kExampleDownloadAddress);
+    const Distribution built = builtDistribution();
+    EXPECT_EQ(downloadAddress(), downloadAddress(built));
+    EXPECT_EQ(contactAddress(), built.contact);
+}
+
+// In the page, the address it was opened from, down to its folder; from a
+// disk, the build's own.
+TEST(DialogTexts, PageDownloadAddressIsThePagesFolder)
+{
+    const struct {
+        std::string_view page, expected;
+    } cases[] = {
+        {"https://exemple.test/kubalia/app/index.html", "https://exemple.test/kubalia/app/"},
+        {"https://exemple.test/kubalia/app/", "https://exemple.test/kubalia/app/"},
+        {"https://exemple.test/kubalia/app/?essai#haut", "https://exemple.test/kubalia/app/"},
+        {"https://exemple.test/a/b?x=/c/d", "https://exemple.test/a/"},
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080/"},
+        {"http://127.0.0.1:8080/", "http://127.0.0.1:8080/"},
+        {"file:///media/cle/kubalia-1.8.1.html", "https://site.test/telechargements.html"},
+        {"", "https://site.test/telechargements.html"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pageDownloadAddress(c.page, "https://site.test/telechargements.html"), c.expected) << c.page;
+}
+
 // The version is written with dashes: every dot, however many digits.
 TEST(DialogTexts, AboutVersionLineDashesTheVersion)
 {
@@ -91,6 +138,6 @@ TEST(DialogTexts, NoLineFeedAnywhere)
     const AboutTexts about = aboutTexts(downloadAddress());
     const IntroductionTexts intro = introductionTexts();
     for (const std::string& text : {intro.label1, intro.label2, about.label5_0, about.label5_1,
-                                    aboutContactText(postalAddress()), randomnessHelpText()})
+                                    aboutContactText(contactAddress()), randomnessHelpText()})
         EXPECT_EQ(text.find('\n'), std::string::npos) << text;
 }

@@ -230,7 +230,7 @@ private slots:
         QTest::addRow("about Label5(0)") << "frmApropos" << "Label5(0)" << shown(about.label5_0);
         QTest::addRow("about Label5(1)") << "frmApropos" << "Label5(1)" << shown(about.label5_1);
         QTest::addRow("about Text1") << "frmApropos" << "Text1" << QString::fromUtf8(downloadAddress().data());
-        QTest::addRow("about Label3") << "frmApropos" << "Label3" << shown(aboutContactText(postalAddress()));
+        QTest::addRow("about Label3") << "frmApropos" << "Label3" << shown(aboutContactText(contactAddress()));
         QTest::addRow("about Label4") << "frmApropos" << "Label4" << "";
         QTest::addRow("about OK") << "frmApropos" << "Command1" << "OK";
 

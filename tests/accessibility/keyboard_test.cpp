@@ -4,6 +4,7 @@
 #include "form.h"
 #include "module1.h"
 #include "navigator.h"
+#include "studies.h"
 #include "whole_program.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -121,6 +124,36 @@ const ResetCase kResets[] = {
     {"frm1Mdes", "Command1", "Command1"},           {"frm1Mdesdivers", "Command1", "Command1"},
     {"frmalea1de", "Command1", "Command1"},         {"frmalea100deshisto", "Command2", "Command1"},
 };
+
+// The studies a table of cases above leaves out, and why. Every row of the
+// table of studies is in each table of cases or set aside here, so that a
+// new study fails here, by its name, until its cases are written.
+struct SetAside {
+    const char* window;
+    const char* why;
+};
+
+const SetAside kNoThrowButtonCase[] = {
+    {"frmalea1de", "its die rolls over ten timer ticks, its buttons put away meanwhile (frmalea1de_test)"}};
+const SetAside kNoGameEndCase[] = {
+    {"frmalea1de", "it locks after 300 throws, behind its focus trap (frmalea1de_test, lockedUntilReset)"},
+    {"frmalea100des", "it throws without end and has no R.A.Z."}};
+const SetAside kNoResetCase[] = {{"frmalea100des", "it has no R.A.Z."}};
+
+// The rows of the table of studies that neither `cases` nor `aside` names.
+template<typename Case, std::size_t caseCount, std::size_t asideCount>
+QStringList studiesLeftOut(const Case (&cases)[caseCount], const SetAside (&aside)[asideCount])
+{
+    QStringList missing;
+    for (const Study& study : studies()) {
+        const QString name = nameOf(study.id);
+        const auto isIt = [&](const char* window) { return name == QLatin1String(window); };
+        if (std::none_of(std::begin(cases), std::end(cases), [&](const Case& c) { return isIt(c.window); })
+            && std::none_of(std::begin(aside), std::end(aside), [&](const SetAside& a) { return isIt(a.window); }))
+            missing << name;
+    }
+    return missing;
+}
 
 bool usable(const QWidget* w)
 {
@@ -334,6 +367,14 @@ private slots:
     // The throw button keeps the focus through its throw, however pressed:
     // the next Space (a presenter remote's button) throws again, never resets.
     // A remote's "next" (PageDown, Right, Down) presses the button used last.
+    // The tables of cases below cover the whole table of studies.
+    void everyStudyHasItsCases()
+    {
+        QCOMPARE(studiesLeftOut(kThrowButtons, kNoThrowButtonCase), QStringList());
+        QCOMPARE(studiesLeftOut(kGameEnds, kNoGameEndCase), QStringList());
+        QCOMPARE(studiesLeftOut(kResets, kNoResetCase), QStringList());
+    }
+
     void throwButtonKeepsTheFocus_data()
     {
         QTest::addColumn<int>("index");

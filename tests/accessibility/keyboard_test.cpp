@@ -17,9 +17,11 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <vector>
 
 using namespace kubalia;
 
@@ -85,6 +87,35 @@ const TabOrderCase kTabOrders[] = {
     {"frmConfirm", true, nullptr, {"cmdOK", "cmdNo", "Text1"}},
 };
 
+// Every study window's design name, in the table's order.
+const char* const kStudies[] = {
+#define KUBALIA_STUDY(id, ...) #id,
+#include "studies.def"
+#undef KUBALIA_STUDY
+};
+
+// The decay and comparison windows are one `DecayWindow` each: "lancer"
+// (Command1) throws, "R.A.Z." (cmdRAZ) resets, the game ends when the dice
+// run out. Their cases come from the table of studies; the randomness
+// windows, each its own, are listed below.
+bool isDecayWindow(const char* window)
+{
+    const StudyFamily family = studyOf(windowNamed(QString::fromLatin1(window)).value()).family;
+    return family == StudyFamily::decay || family == StudyFamily::comparison;
+}
+
+// The table's decay windows as `Case`s, then the randomness windows' own.
+template<typename Case, std::size_t count>
+std::vector<Case> withDecayWindows(Case (*decayCase)(const char*), const Case (&randomness)[count])
+{
+    std::vector<Case> cases;
+    for (const char* window : kStudies)
+        if (isDecayWindow(window))
+            cases.push_back(decayCase(window));
+    cases.insert(cases.end(), std::begin(randomness), std::end(randomness));
+    return cases;
+}
+
 // A window whose throw button disables itself while it throws; the next
 // button in the tab chain is the one that resets the experiment.
 struct ThrowButtonCase {
@@ -93,12 +124,18 @@ struct ThrowButtonCase {
     const char* resetButton;
 };
 
-const ThrowButtonCase kThrowButtons[] = {
-    {"frm200des", "Command1", "cmdRAZ"},       {"frm1000des", "Command1", "cmdRAZ"},
-    {"frm1Mdes", "Command1", "cmdRAZ"},        {"frm1Mdesdivers", "Command1", "cmdRAZ"},
-    {"frmalea100des", "Command1", nullptr},    {"frmalea100deshisto", "Command1", "cmdRAZ"},
+const ThrowButtonCase kRandomnessThrowButtons[] = {
+    {"frmalea100des", "Command1", nullptr},
+    {"frmalea100deshisto", "Command1", "cmdRAZ"},
     {"frmalea100deshisto", "Command2", "cmdRAZ"},
 };
+
+const std::vector<ThrowButtonCase>& throwButtons()
+{
+    static const std::vector<ThrowButtonCase> cases = withDecayWindows(
+        +[](const char* window) { return ThrowButtonCase{window, "Command1", "cmdRAZ"}; }, kRandomnessThrowButtons);
+    return cases;
+}
 
 // A study window whose game ends, and the throw button its last throws press.
 struct GameEndCase {
@@ -106,10 +143,14 @@ struct GameEndCase {
     const char* throwButton;
 };
 
-const GameEndCase kGameEnds[] = {
-    {"frm200des", "Command1"}, {"frm1000des", "Command1"},          {"frm1Mdes", "Command1"},
-    {"frm1Mdesdivers", "Command1"}, {"frmalea100deshisto", "Command3"},
-};
+const GameEndCase kRandomnessGameEnds[] = {{"frmalea100deshisto", "Command3"}};
+
+const std::vector<GameEndCase>& gameEnds()
+{
+    static const std::vector<GameEndCase> cases = withDecayWindows(
+        +[](const char* window) { return GameEndCase{window, "Command1"}; }, kRandomnessGameEnds);
+    return cases;
+}
 
 // A study window with R.A.Z.: the button thrown with first, and the throw
 // button the window opens with.
@@ -119,15 +160,22 @@ struct ResetCase {
     const char* opensOn;
 };
 
-const ResetCase kResets[] = {
-    {"frm200des", "Command1", "Command1"},          {"frm1000des", "Command1", "Command1"},
-    {"frm1Mdes", "Command1", "Command1"},           {"frm1Mdesdivers", "Command1", "Command1"},
-    {"frmalea1de", "Command1", "Command1"},         {"frmalea100deshisto", "Command2", "Command1"},
+const ResetCase kRandomnessResets[] = {
+    {"frmalea1de", "Command1", "Command1"},
+    {"frmalea100deshisto", "Command2", "Command1"},
 };
 
-// The studies a table of cases above leaves out, and why. Every row of the
-// table of studies is in each table of cases or set aside here, so that a
-// new study fails here, by its name, until its cases are written.
+const std::vector<ResetCase>& resets()
+{
+    static const std::vector<ResetCase> cases = withDecayWindows(
+        +[](const char* window) { return ResetCase{window, "Command1", "Command1"}; }, kRandomnessResets);
+    return cases;
+}
+
+// The randomness windows a table of cases leaves out, and why. Every row of
+// the table of studies is in each table of cases or set aside here, so that
+// a new randomness window fails here, by its name, until its cases are
+// written.
 struct SetAside {
     const char* window;
     const char* why;
@@ -141,16 +189,15 @@ const SetAside kNoGameEndCase[] = {
 const SetAside kNoResetCase[] = {{"frmalea100des", "it has no R.A.Z."}};
 
 // The rows of the table of studies that neither `cases` nor `aside` names.
-template<typename Case, std::size_t caseCount, std::size_t asideCount>
-QStringList studiesLeftOut(const Case (&cases)[caseCount], const SetAside (&aside)[asideCount])
+template<typename Case, std::size_t asideCount>
+QStringList studiesLeftOut(const std::vector<Case>& cases, const SetAside (&aside)[asideCount])
 {
     QStringList missing;
-    for (const Study& study : studies()) {
-        const QString name = nameOf(study.id);
-        const auto isIt = [&](const char* window) { return name == QLatin1String(window); };
-        if (std::none_of(std::begin(cases), std::end(cases), [&](const Case& c) { return isIt(c.window); })
+    for (const char* window : kStudies) {
+        const auto isIt = [&](const char* named) { return std::strcmp(window, named) == 0; };
+        if (std::none_of(cases.begin(), cases.end(), [&](const Case& c) { return isIt(c.window); })
             && std::none_of(std::begin(aside), std::end(aside), [&](const SetAside& a) { return isIt(a.window); }))
-            missing << name;
+            missing << QString::fromLatin1(window);
     }
     return missing;
 }
@@ -370,17 +417,17 @@ private slots:
     // The tables of cases below cover the whole table of studies.
     void everyStudyHasItsCases()
     {
-        QCOMPARE(studiesLeftOut(kThrowButtons, kNoThrowButtonCase), QStringList());
-        QCOMPARE(studiesLeftOut(kGameEnds, kNoGameEndCase), QStringList());
-        QCOMPARE(studiesLeftOut(kResets, kNoResetCase), QStringList());
+        QCOMPARE(studiesLeftOut(throwButtons(), kNoThrowButtonCase), QStringList());
+        QCOMPARE(studiesLeftOut(gameEnds(), kNoGameEndCase), QStringList());
+        QCOMPARE(studiesLeftOut(resets(), kNoResetCase), QStringList());
     }
 
     void throwButtonKeepsTheFocus_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("press");
-        for (int i = 0; i < static_cast<int>(std::size(kThrowButtons)); ++i) {
-            const ThrowButtonCase& c = kThrowButtons[i];
+        for (int i = 0; i < static_cast<int>(throwButtons().size()); ++i) {
+            const ThrowButtonCase& c = throwButtons()[i];
             for (const char* press : {"click", "Space", "Return", "Enter", "PageDown", "Right", "Down"})
                 QTest::addRow("%s %s, %s", c.window, c.throwButton, press) << i << QString::fromLatin1(press);
         }
@@ -389,7 +436,7 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QString, press);
-        const ThrowButtonCase& c = kThrowButtons[index];
+        const ThrowButtonCase& c = throwButtons()[index];
         ModalCloser closer; // a reset's confirmation would show here
         QPointer<Form> form = openWindow(QString::fromLatin1(c.window));
         QVERIFY(form);
@@ -434,8 +481,8 @@ private slots:
     void finishedGameKeepsItsResult_data()
     {
         QTest::addColumn<int>("index");
-        for (int i = 0; i < static_cast<int>(std::size(kGameEnds)); ++i)
-            QTest::addRow("%s", kGameEnds[i].window) << i;
+        for (int i = 0; i < static_cast<int>(gameEnds().size()); ++i)
+            QTest::addRow("%s", gameEnds()[i].window) << i;
     }
 
     // Return, Return ... to the end of the game: then the focus is on no
@@ -444,7 +491,7 @@ private slots:
     void finishedGameKeepsItsResult()
     {
         QFETCH(int, index);
-        const GameEndCase& c = kGameEnds[index];
+        const GameEndCase& c = gameEnds()[index];
         ModalCloser closer;
         QPointer<Form> form = openWindow(QString::fromLatin1(c.window));
         QVERIFY(form);
@@ -475,8 +522,8 @@ private slots:
     void resetPutsTheFocusOnTheThrowButton_data()
     {
         QTest::addColumn<int>("index");
-        for (int i = 0; i < static_cast<int>(std::size(kResets)); ++i)
-            QTest::addRow("%s", kResets[i].window) << i;
+        for (int i = 0; i < static_cast<int>(resets().size()); ++i)
+            QTest::addRow("%s", resets()[i].window) << i;
     }
 
     // After R.A.Z. (in the million-dice window, after "non" too) the focus
@@ -484,7 +531,7 @@ private slots:
     void resetPutsTheFocusOnTheThrowButton()
     {
         QFETCH(int, index);
-        const ResetCase& c = kResets[index];
+        const ResetCase& c = resets()[index];
         ModalCloser closer; // answers "non" to "R.A.Z ?"
         QPointer<Form> form = openWindow(QString::fromLatin1(c.window));
         QVERIFY(form);

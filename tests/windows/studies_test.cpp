@@ -64,9 +64,10 @@ Menu helpMenu(DialogId help)
              {QStringLiteral("mnuAideApropos"), QStringLiteral("&A Propos"), DialogId::frmApropos}}};
 }
 
-// The menu bars of four windows, entry by entry: the first row, a window
-// that spells its entries its own way, a decay window that another spells
-// its own way, and the last row, whose "Nombre de dés" lists another study.
+// The menu bars of the randomness study's three windows, entry by entry: a
+// "Nombre de dés" under the row's own name and under another, a window that
+// spells its entries its own way, the "Suite" that leaves the study. (A new
+// decay window changes the decay windows' menus, not these.)
 const std::map<WindowId, std::vector<Menu>>& typedMenus()
 {
     const Entry quit{QStringLiteral("mnuFichierQuitter"), QStringLiteral("&Quitter"), WindowId::frmDepart};
@@ -83,6 +84,14 @@ const std::map<WindowId, std::vector<Menu>>& typedMenus()
             {QStringLiteral("mnualeahisto"), QStringLiteral("Passer au diagramme en &batons"),
              WindowId::frmalea100deshisto}}},
           helpMenu(DialogId::frmAidealea)}},
+        {WindowId::frmalea100des,
+         {{fileMenu, file, {next(WindowId::frmalea100deshisto), quit}},
+          {QStringLiteral("mnuAléas"),
+           numbers,
+           {{QStringLiteral("mnu1des"), QStringLiteral("Revenir à &1 dé"), WindowId::frmalea1de},
+            {QStringLiteral("mnualeahisto"), QStringLiteral("Passer au diagramme en &batons"),
+             WindowId::frmalea100deshisto}}},
+          helpMenu(DialogId::frmAidealea)}},
         {WindowId::frmalea100deshisto,
          {{fileMenu, file, {next(WindowId::frm200des), quit}},
           {QStringLiteral("mnuAléas"),
@@ -90,21 +99,6 @@ const std::map<WindowId, std::vector<Menu>>& typedMenus()
            {{QStringLiteral("mnu1des"), QStringLiteral("1 dé"), WindowId::frmalea1de},
             {QStringLiteral("mnualea100"), QStringLiteral("100 dés"), WindowId::frmalea100des}}},
           helpMenu(DialogId::frmAidealea)}},
-        {WindowId::frm200des,
-         {{fileMenu, file, {next(WindowId::frm1000des), quit}},
-          {QStringLiteral("mnuNombreDes"),
-           numbers,
-           {{QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"), WindowId::frm1000des},
-            {QStringLiteral("nmuNbr1M"), QStringLiteral("Passer à 1 &million de dés"), WindowId::frm1Mdes}}},
-          helpMenu(DialogId::frmAide)}},
-        {WindowId::frm1Mdesdivers,
-         {{fileMenu, file, {quit}},
-          {QStringLiteral("mnuNombreDes"),
-           numbers,
-           {{QStringLiteral("mnuNbrde200"), QStringLiteral("Passer à &200 dés"), WindowId::frm200des},
-            {QStringLiteral("mnuNbrde1000"), QStringLiteral("Passer à &1000 dés"), WindowId::frm1000des},
-            {QStringLiteral("mnuNbrde1M"), QStringLiteral("Passer à 1 &million de dés"), WindowId::frm1Mdes}}},
-          helpMenu(DialogId::frmAideDiversDes)}},
     };
     return menus;
 }

@@ -45,8 +45,9 @@ WindowRenderer::WindowRenderer(QDir output)
 
 bool WindowRenderer::renderWindow(const QString& name)
 {
-    // Every row of the table of studies is pictured thrown: a new study with
-    // no telling state would be pictured empty, which is no picture of it.
+    // Every row of the table of studies is pictured thrown: a new randomness
+    // window with no telling state would be pictured empty, which is no
+    // picture of it.
     const std::vector<ClickStep> steps = tellingState(name);
     const std::vector<Study>& table = studies();
     const bool study

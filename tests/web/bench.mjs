@@ -27,23 +27,22 @@ if (!url || !web) {
   process.exit(2);
 }
 const throws = Number(throwsText);
-const windows = [["frm200des", "200 dés"], ["frm1000des", "1000 dés"], ["frm1Mdes", "un million de dés"],
-                 ["frm1Mdesdivers", "6 contre 10 faces"], ["frmalea100des", "100 dés, les 6"]];
-// The studies not timed, and why. Every row of the program's table of
-// studies is timed above or set aside here: a new study fails the benchmark
-// until it is one or the other.
+// The rows of the table the page times, in this order and under these
+// labels; every other row of the program's table of studies is timed after
+// them under its name, but for the few set aside here, with the reason.
+const labels = [["frm200des", "200 dés"], ["frm1000des", "1000 dés"], ["frm1Mdes", "un million de dés"],
+                ["frm1Mdesdivers", "6 contre 10 faces"], ["frmalea100des", "100 dés, les 6"]];
 const untimed = {
   frmalea1de: "its die rolls over ten ticks of a timer: no one frame shows a throw",
   frmalea100deshisto: "its throw is the hundred dice's, timed in frmalea100des",
 };
-function checkEveryStudy(studies) {
+function timedWindows(studies) {
   const names = studies.map((row) => row.fenetre);
-  for (const name of names)
-    if (!windows.some(([timed]) => timed === name) && !(name in untimed))
-      throw new Error(`the study ${name} is neither timed nor set aside (bench.mjs: windows, untimed)`);
-  for (const name of [...windows.map(([timed]) => timed), ...Object.keys(untimed)])
+  for (const name of [...labels.map(([named]) => named), ...Object.keys(untimed)])
     if (!names.includes(name))
-      throw new Error(`${name} is no study of the program's table (bench.mjs: windows, untimed)`);
+      throw new Error(`${name} is no study of the program's table (bench.mjs: labels, untimed)`);
+  const others = names.filter((name) => !labels.some(([named]) => named === name) && !(name in untimed));
+  return [...labels, ...others.map((name) => [name, name])];
 }
 
 const median = (values) => {
@@ -103,7 +102,7 @@ try {
   const { until } = pageTools(page);
   await countDrawnFrames(page);
   await startWindow(page);
-  checkEveryStudy(await page.evaluate(() => window.kubaliaEssai.etudes()));
+  const windows = timedWindows(await page.evaluate(() => window.kubaliaEssai.etudes()));
   await page.evaluate(() => {
     window.addEventListener("pointerup", (e) => { window.kubaliaClic = e.timeStamp; }, true);
   });

@@ -247,8 +247,7 @@ private:
 
 // Test-only actions of the page benchmark: open a window by its name, and
 // repaint the whole window with nothing changed, now or at the next click
-// (the floors a throw is compared with). The table of studies is read by
-// the page's tests (etudes), which walk its rows.
+// (the floors a throw is compared with).
 void openByName(const std::string& name)
 {
     if (!FrameProbe::instance())

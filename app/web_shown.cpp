@@ -3,6 +3,7 @@
 
 #include "navigator.h"
 #include "form.h"
+#include "studies.h"
 #include "web_frames.h"
 
 #include <QAbstractButton>
@@ -287,6 +288,39 @@ std::string shownNow()
     return std::string(json.constData(), json.size());
 }
 
+QString familyName(StudyFamily family)
+{
+    switch (family) {
+    case StudyFamily::randomness:
+        return QStringLiteral("hasard");
+    case StudyFamily::decay:
+        return QStringLiteral("decroissance");
+    case StudyFamily::comparison:
+        return QStringLiteral("comparaison");
+    }
+    return {};
+}
+
+// The table of studies as the page's tests walk it: each window's name, its
+// study, and the names of the "Nombre de dés" entries that lead to it.
+std::string studiesNow()
+{
+    QJsonArray rows;
+    for (const Study& study : studies()) {
+        QJsonArray entries;
+        if (study.entry.name)
+            entries.append(QString::fromUtf8(study.entry.name));
+        for (const StudyEntrySpelling& own : study.spelledIn)
+            if (!entries.contains(QString::fromUtf8(own.entry.name)))
+                entries.append(QString::fromUtf8(own.entry.name));
+        rows.append(QJsonObject{{QStringLiteral("fenetre"), nameOf(study.id)},
+                                {QStringLiteral("etude"), familyName(study.family)},
+                                {QStringLiteral("entrees"), entries}});
+    }
+    const QByteArray json = QJsonDocument(rows).toJson(QJsonDocument::Compact);
+    return std::string(json.constData(), json.size());
+}
+
 QTimer*& writer()
 {
     static QTimer* timer = nullptr;
@@ -310,6 +344,7 @@ EM_JS(void, offerTestActions, (), {
         ouvrir: (nom) => Module.kubaliaEssaiOuvrir(nom),
         repeindre: () => Module.kubaliaEssaiRepeindre(),
         repeindreAuClic: () => Module.kubaliaEssaiRepeindreAuClic(),
+        etudes: () => JSON.parse(Module.kubaliaEssaiEtudes()),
         suivre: () => {
             Object.defineProperty(window, "kubaliaShown", { configurable: true, writable: true,
                                                             value: Module.kubaliaEssaiEcran() });
@@ -322,9 +357,6 @@ EM_JS(void, offerTestActions, (), {
 
 void startWebShown(QObject* owner)
 {
-    const emscripten::val location = emscripten::val::global("location");
-    if (location["search"].as<std::string>().find("essai") == std::string::npos)
-        return;
     FrameProbe::instance() = new FrameProbe(owner);
     writer() = new QTimer(owner);
     writer()->setInterval(100);
@@ -341,5 +373,6 @@ EMSCRIPTEN_BINDINGS(kubalia_web_shown)
     emscripten::function("kubaliaEssaiRepeindre", &kubalia::repaintWhole);
     emscripten::function("kubaliaEssaiRepeindreAuClic", &kubalia::repaintWholeAtNextClick);
     emscripten::function("kubaliaEssaiEcran", &kubalia::shownNow);
+    emscripten::function("kubaliaEssaiEtudes", &kubalia::studiesNow);
     emscripten::function("kubaliaEssaiSuivre", &kubalia::writeEvery100ms);
 }

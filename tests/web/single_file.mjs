@@ -13,7 +13,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import { launchChromium, pageTools } from "./kubalia_page.mjs";
+import { launchChromium } from "./kubalia_page.mjs";
 
 const [single, folderPage, shots, cache] = process.argv.slice(2);
 if (!single || !folderPage || !shots) {
@@ -46,7 +46,7 @@ try {
   });
   await page.setViewport({ width: 1280, height: 800 });
 
-  const mirror = (what, test, seconds) => page.waitForFunction(test, { timeout: seconds * 1000 }).catch(() => {
+  const mirror = (what, test, seconds, ...args) => page.waitForFunction(test, { timeout: seconds * 1000 }, ...args).catch(() => {
     throw new Error(`${what}: not seen within ${seconds} s (the page says: ${JSON.stringify(
       (document.getElementById("etat") || {}).textContent)})`);
   });
@@ -58,24 +58,24 @@ try {
     return true;
   }, name);
 
-  // "?essai": the page tells what it shows (window.kubaliaShown).
-  await page.goto(`${singleUrl}?essai`, { waitUntil: "load", timeout: 90000 });
+  await page.goto(singleUrl, { waitUntil: "load", timeout: 90000 });
   await page.waitForFunction(() => document.getElementById("miroir-titre")?.textContent === 'Bienvenue dans "Kubalia"',
                              { timeout: 90000 }).catch(async () => {
     throw new Error(`the single file shows no start window; it says ${JSON.stringify(
       await page.evaluate(() => document.getElementById("etat").textContent))}`);
   });
   if (aboutText) {
-    const { until } = pageTools(page);
+    // The page a teacher opens carries no test hook: the About window is
+    // read where a screen reader reads it, in the page's copy of the window.
     if (!(await press("À propos du logiciel")))
       fail("the start window has no button \"À propos du logiciel\"");
-    const about = await until("the About window", (s) => s.dialogue === "frmApropos" && s.textes.Label3);
-    if (!about.textes.Label3.includes(aboutText))
-      fail(`the About window's contact says ${JSON.stringify(about.textes.Label3)}, without ${JSON.stringify(aboutText)}`);
+    await mirror("the About window's contact", (text) =>
+      (document.getElementById("miroir-textes")?.textContent || "").includes(text), 30, aboutText);
     await page.screenshot({ path: path.join(shots, "fichier-unique-apropos.png") });
     if (!(await press("OK")))
       fail("the About window has no button \"OK\"");
-    await until("the start window again", (s) => s.dialogue === "" && s.fenetre === "frmDepart");
+    await mirror("the start window again", () =>
+      document.getElementById("miroir-titre")?.textContent === 'Bienvenue dans "Kubalia"', 30);
   }
   if (!(await press("2- Décroissance du nombre de dés")))
     fail("the start window has no button \"2- Décroissance du nombre de dés\"");

@@ -83,6 +83,11 @@ def main() -> None:
         if old not in page:
             sys.exit(f"single_html.py : la page n'a plus « {old.strip()} »")
         page = page.replace(old, new)
+    # The page's own scripts beside it (the screen reader's copy) go inside
+    # too: a file: page may read nothing next to it.
+    for name in re.findall(r'<script src="([\w.-]+\.js)"></script>', page):
+        page = page.replace(f'<script src="{name}"></script>',
+                            f"<script>\n{script_text(read(name))}\n  </script>")
     loader_tag = '<script src="qtloader.js" onload="demarrer()"></script>'
     if loader_tag not in page:
         sys.exit(f"single_html.py : la page ne charge plus Qt par « {loader_tag} »")

@@ -8,7 +8,9 @@
 # keyboard and a presenter remote's keys, its right-click menu copying to the
 # browser's clipboard, full screen, what the page says where the browser
 # refuses, million-dice window thrown and reset through its dialog, "FIN" and
-# the closing page; then the keyboards and the screen reader
+# the closing page (in the test page, which alone carries what the tests
+# read of the screen; the page a teacher opens is checked to carry none of
+# it); then the keyboards and the screen reader
 # (tests/web/keyboards_readers_screens.mjs: Alt+"?" as French, Belgian, US, UK and
 # Swiss keyboards send it, and the dialogs and menus in Chromium's
 # accessibility tree); then a careless hand (tests/web/careless.mjs): clicks
@@ -46,10 +48,16 @@ run_every_test "$build" || status=$?
 grep -q "tests passed" "$build/ctest.log" || fail "no logic test ran under Node"
 tested=$(date +%s)
 
+# The page a teacher opens (build/web, what tools/release puts in its web
+# zip) and the page the tests drive (build/web-test), which alone carries
+# what the tests read of the screen; the first must hold none of it.
 "$root/tools/web" --no-serve
+"$root/tools/web" --test-page --no-serve
+node "$root/tests/web/test_hooks.mjs" "$root/build/web" "$root/build/web-test" ||
+    fail "the page a teacher opens carries the tests' hooks"
 
 page_test_packages "$root"
-serve port "$root/tools/web" --serve-only --port
+serve port "$root/tools/web" --test-page --serve-only --port
 shots=$build/screenshots
 rm -rf "$shots" && mkdir -p "$shots"
 node "$root/tests/web/drive.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the page failed in Chromium (see $shots)"

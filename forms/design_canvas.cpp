@@ -195,6 +195,7 @@ void DesignCanvas::paintEvent(QPaintEvent*)
         painter.drawRect(mapper_.map(shape->rect()));
     }
     painter.setBrush(Qt::NoBrush);
+    paintCurves(painter, true);
     for (const LineControl* line : lines_) {
         if (!line->isVisible())
             continue;
@@ -204,8 +205,15 @@ void DesignCanvas::paintEvent(QPaintEvent*)
         painter.setPen(QPen(line->color(), mapper_.penWidth(line->width()), Qt::SolidLine, Qt::SquareCap));
         painter.drawLine(mapper_.map(l));
     }
+    paintCurves(painter, false);
+}
+
+void DesignCanvas::paintCurves(QPainter& painter, bool beneathLines) const
+{
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const Curve& curve : curves_) {
+        if (curve.beneathLines != beneathLines)
+            continue;
         QPolygonF polygon;
         polygon.reserve(static_cast<qsizetype>(curve.twips.size()));
         for (const QPointF& p : curve.twips)
@@ -215,10 +223,11 @@ void DesignCanvas::paintEvent(QPaintEvent*)
     }
 }
 
-void DesignCanvas::setCurve(const QString& name, std::vector<QPointF> twips, QColor color, double widthPixels)
+void DesignCanvas::setCurve(const QString& name, std::vector<QPointF> twips, QColor color, double widthPixels,
+                            bool beneathLines)
 {
     removeCurve(name);
-    curves_.push_back({name, std::move(twips), color, widthPixels});
+    curves_.push_back({name, std::move(twips), color, widthPixels, beneathLines});
     update();
 }
 

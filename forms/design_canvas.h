@@ -12,6 +12,7 @@
 #include <vector>
 
 class QLabel;
+class QPainter;
 
 namespace kubalia {
 
@@ -49,9 +50,10 @@ public:
     void clearPoints();
     int pointCount() const { return static_cast<int>(points_.size()); }
 
-    // A thin continuous curve through points in twips, over the line controls;
-    // setting a name again replaces that curve.
-    void setCurve(const QString& name, std::vector<QPointF> twips, QColor color, double widthPixels);
+    // A thin continuous curve through points in twips, over the line controls
+    // (or beneath them, over the shapes); setting a name again replaces that curve.
+    void setCurve(const QString& name, std::vector<QPointF> twips, QColor color, double widthPixels,
+                  bool beneathLines = false);
     void removeCurve(const QString& name);
     // The curve's points, empty when there is none by that name.
     std::vector<QPointF> curve(const QString& name) const;
@@ -80,10 +82,12 @@ private:
         std::vector<QPointF> twips;
         QColor color;
         double width;
+        bool beneathLines;
     };
 
     void apply(QWidget* widget, const Placement& placement);
     static void makeRoomForAccents(QLabel& label);
+    void paintCurves(QPainter& painter, bool beneathLines) const;
     void relayout();
 
     QSizeF design_;

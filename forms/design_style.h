@@ -61,6 +61,7 @@ inline constexpr QColor kChartTitle = palette::kMaroon; // an axis's title
 
 // The decay windows.
 inline constexpr QColor kDecaySeries = palette::kDarkGrey; // the dice's markers and theoretical curve
+inline constexpr QColor kKeptGame = palette::kGrey; // a kept game's curve, pale under the game played
 inline constexpr QColor kDieInPlay = palette::kGrey; // a cell of the 200-dice board while its die plays
 inline constexpr QColor kRemovedDie = palette::kMagenta; // a cell whose die left the game
 inline constexpr QColor kSixesCounter = palette::kMagenta;

@@ -23,8 +23,10 @@ public:
     // A dialog is shown over the start window.
     bool renderDialog(const QString& name);
 
-private:
+    // Saves what a widget shows as NAME.png, its texts checked.
     bool save(QWidget& widget, const QString& name);
+
+private:
 
     QDir output_;
     QStringList clipped_;

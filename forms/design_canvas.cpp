@@ -167,6 +167,7 @@ void DesignCanvas::relayout()
 void DesignCanvas::resizeEvent(QResizeEvent* event)
 {
     mapper_ = TwipMapper(design_, event->size());
+    beneathLinesDrawn_ = false;
     relayout();
     QWidget::resizeEvent(event);
     emit rescaled();
@@ -175,6 +176,7 @@ void DesignCanvas::resizeEvent(QResizeEvent* event)
 void DesignCanvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    paintCurvesBeneathLines(painter);
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (!points_.empty()) {
         // A point of one design pixel is a single device pixel at 800 x 600,
@@ -195,7 +197,6 @@ void DesignCanvas::paintEvent(QPaintEvent*)
         painter.drawRect(mapper_.map(shape->rect()));
     }
     painter.setBrush(Qt::NoBrush);
-    paintCurves(painter, true);
     for (const LineControl* line : lines_) {
         if (!line->isVisible())
             continue;
@@ -223,17 +224,54 @@ void DesignCanvas::paintCurves(QPainter& painter, bool beneathLines) const
     }
 }
 
+void DesignCanvas::paintCurvesBeneathLines(QPainter& painter)
+{
+    if (!beneathLinesDrawn_) {
+        beneathLinesDrawn_ = true;
+        beneathLines_ = QImage();
+        QRectF extent;
+        for (const Curve& curve : curves_) {
+            if (!curve.beneathLines)
+                continue;
+            const double pen = mapper_.penWidth(curve.width);
+            for (const QPointF& p : curve.twips)
+                extent |= QRectF(mapper_.map(p), QSizeF(0, 0)).adjusted(-pen, -pen, pen, pen);
+        }
+        const QRect area = extent.toAlignedRect().adjusted(-1, -1, 1, 1) & rect();
+        if (area.isEmpty())
+            return;
+        const qreal ratio = devicePixelRatioF();
+        // Opaque, on the canvas's own colour: copying it is then a plain copy
+        // of pixels, where blending a transparent image cost a throw a tenth.
+        beneathLines_ = QImage(area.size() * ratio, QImage::Format_RGB32);
+        beneathLines_.setDevicePixelRatio(ratio);
+        beneathLines_.fill(background_);
+        beneathLinesAt_ = area.topLeft();
+        QPainter cache(&beneathLines_);
+        cache.translate(-area.topLeft());
+        paintCurves(cache, true);
+    }
+    if (!beneathLines_.isNull())
+        painter.drawImage(beneathLinesAt_, beneathLines_);
+}
+
 void DesignCanvas::setCurve(const QString& name, std::vector<QPointF> twips, QColor color, double widthPixels,
                             bool beneathLines)
 {
     removeCurve(name);
     curves_.push_back({name, std::move(twips), color, widthPixels, beneathLines});
+    beneathLinesDrawn_ &= !beneathLines;
     update();
 }
 
 void DesignCanvas::removeCurve(const QString& name)
 {
-    std::erase_if(curves_, [&](const Curve& c) { return c.name == name; });
+    std::erase_if(curves_, [&](const Curve& c) {
+        if (c.name != name)
+            return false;
+        beneathLinesDrawn_ &= !c.beneathLines;
+        return true;
+    });
     update();
 }
 

@@ -6,6 +6,7 @@
 #include "twip_mapper.h"
 
 #include <QHash>
+#include <QImage>
 #include <QWidget>
 
 #include <optional>
@@ -51,7 +52,8 @@ public:
     int pointCount() const { return static_cast<int>(points_.size()); }
 
     // A thin continuous curve through points in twips, over the line controls
-    // (or beneath them, over the shapes); setting a name again replaces that curve.
+    // (or beneath everything the canvas paints, on its background); setting a
+    // name again replaces that curve.
     void setCurve(const QString& name, std::vector<QPointF> twips, QColor color, double widthPixels,
                   bool beneathLines = false);
     void removeCurve(const QString& name);
@@ -88,6 +90,7 @@ private:
     void apply(QWidget* widget, const Placement& placement);
     static void makeRoomForAccents(QLabel& label);
     void paintCurves(QPainter& painter, bool beneathLines) const;
+    void paintCurvesBeneathLines(QPainter& painter);
     void relayout();
 
     QSizeF design_;
@@ -98,6 +101,12 @@ private:
     std::vector<ShapeControl*> shapes_;
     std::vector<Point> points_;
     std::vector<Curve> curves_;
+    // The curves beneath the lines drawn once into an image of their extent,
+    // which each repaint copies: a throw repaints the whole canvas, and
+    // stroking ten smoothed curves again made it half as slow.
+    QImage beneathLines_;
+    QPoint beneathLinesAt_;
+    bool beneathLinesDrawn_ = false;
 };
 
 } // namespace kubalia

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A throw of a million dice with "Garder les parties" on and ten games kept,
 // against the same window with the entry off, in the same process: from the
-// click on "lancer" to the window repainted, on the offscreen platform. The
+// click on "lancer" to the window repainted, on the offscreen platform, and
+// the click's handler alone (handler_on_over_off). The
 // two windows throw in turn, so a slow moment of a shared machine falls on
 // both alike, and each keeps its best throw.
 #include "application_setup.h"
@@ -39,6 +40,7 @@ struct Timed {
     kubalia::frm1Mdes window{shared, rng};
     QPushButton* lancer = window.findChild<QPushButton*>(QStringLiteral("Command1"));
     double best = std::numeric_limits<double>::infinity();
+    double bestHandler = std::numeric_limits<double>::infinity(); // the click alone, before any repaint
 
     // The window's reset (untimed), then one throw of the million dice to the screen.
     void throwOnce()
@@ -47,8 +49,11 @@ struct Timed {
         window.repaint();
         const auto start = std::chrono::steady_clock::now();
         QTest::mouseClick(lancer, Qt::LeftButton);
+        const auto handled = std::chrono::steady_clock::now();
         window.repaint();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const auto shown = std::chrono::steady_clock::now();
+        bestHandler = std::min(bestHandler, std::chrono::duration<double>(handled - start).count());
+        best = std::min(best, std::chrono::duration<double>(shown - start).count());
     }
 };
 
@@ -85,6 +90,7 @@ void millionThrowWithKeptGames(benchmark::State& state)
     state.counters["off_ns_per_die"] = off.best / dice * 1e9;
     state.counters["on_ns_per_die"] = on.best / dice * 1e9;
     state.counters["on_over_off"] = on.best / off.best;
+    state.counters["handler_on_over_off"] = on.bestHandler / off.bestHandler;
 }
 
 BENCHMARK(millionThrowWithKeptGames)->Name("kept_games/frm1Mdes")->Iterations(40)->Unit(benchmark::kMillisecond);

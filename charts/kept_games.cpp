@@ -90,10 +90,7 @@ int halfLifeDecimals(int dice)
 
 std::string keptGameText(const KeptGames::Game& game, int decimals, std::string_view separator)
 {
-    std::string text = "Partie " + std::to_string(game.number) + " : ";
-    if (!game.halfLife)
-        return text + kNone;
-    return text + decimalText(*game.halfLife, decimals, separator) + " lancers";
+    return "Partie " + std::to_string(game.number) + " : " + halfLifeText(game.halfLife, decimals, separator);
 }
 
 std::string keptGamesSpreadText(const KeptGames& games, int decimals, std::string_view separator)

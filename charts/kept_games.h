@@ -54,8 +54,9 @@ std::string decimalText(double value, int decimals, std::string_view separator);
 // (0,005 with a million), which is already far finer than a chart is read.
 int halfLifeDecimals(int dice);
 
-// One game's line of the window's table: "Partie 3 : 3,84 lancers", or
-// "Partie 3 : —" when it never reached half its dice.
+// One game's line of the window's table, under a title that gives the unit
+// (lancers): "Partie 3 : 3,84", or "Partie 3 : —" when it never reached
+// half its dice.
 std::string keptGameText(const KeptGames::Game& game, int decimals, std::string_view separator);
 // The table's last line: "Moyenne : 3,84 lancers ; écart type : 0,41". The
 // deviation of a single half-life is not known ("—"); when some games never

@@ -17,10 +17,13 @@
 namespace kubalia {
 namespace {
 
-constexpr double kRowHeight = 210;   // twips: a line of 8.25 pt and a little air
-constexpr double kColumnWidth = 2400; // "Partie 10 : 3,845 lancers"
+constexpr double kLineHeight = 230; // twips: a line of 8.25 pt (about 190) and some air
+constexpr double kColumnWidth = 2400; // "Partie 10 : 3,845" and room to spare
+// Five lines of a column, with room for the font's line spacing to round up
+// at any scale: the mean under them never covers the last one.
+constexpr double kColumnHeight = 1050;
 constexpr int kRowsPerColumn = KeptGames::kCapacity / 2;
-constexpr double kCurveWidth = 2; // pixels, as the markers' strokes are 4
+constexpr double kCurveWidth = 2; // device pixels, beneath the markers' strokes of 4
 
 std::string separator() { return QLocale().decimalPoint().toStdString(); }
 
@@ -57,13 +60,12 @@ std::string KeptGamesView::table(const std::string& shown) const
     return withKeptGames(shown, games_, decimals_, separator());
 }
 
-QLabel* KeptGamesView::tableLabel(int row, int column, const QString& name)
+QLabel* KeptGamesView::tableLabel(QPointF at, const QString& name)
 {
-    // Opaque, in the window's colour: nothing drawn on the chart shows through
-    // the figures, and a check of the window sees any control they would cover.
+    // Opaque, in the window's colour: a see-through text makes each repaint
+    // paint the chart beneath it again, which cost a throw a sixth more.
     return addLabel(canvas_, {.name = name,
-                              .rect = QRectF(tableAt_.x() + column * kColumnWidth, tableAt_.y() + row * kRowHeight,
-                                             kColumnWidth, kRowHeight),
+                              .rect = QRectF(tableAt_ + at, QSizeF(kColumnWidth, kLineHeight)),
                               .background = kStudyBackground,
                               .font = sansSerif(8.25, true),
                               .visible = false,
@@ -74,25 +76,28 @@ void KeptGamesView::showGames()
 {
     drawCurves();
     const std::vector<KeptGames::Game>& games = games_.games();
-    if (!title_) {
+    if (!spread_) {
         if (games.empty())
             return; // nothing on the window until a game is kept
-        title_ = tableLabel(0, 0, QStringLiteral("lblPartiesGardees"));
-        setLabelText(title_, QStringLiteral("Demi-vie mesurée des parties gardées :"));
-        for (int slot = 0; slot < KeptGames::kCapacity; ++slot)
-            gameLabels_[static_cast<std::size_t>(slot)] = tableLabel(
-                1 + slot % kRowsPerColumn, slot / kRowsPerColumn, QStringLiteral("lblPartieGardee%1").arg(slot));
-        spread_ = tableLabel(1 + kRowsPerColumn, 0, QStringLiteral("lblMoyenneParties"));
+        title_ = tableLabel({0, 0}, QStringLiteral("lblPartiesGardees"));
+        setLabelText(title_, QStringLiteral("Demi-vie mesurée des parties gardées (lancers) :"));
+        for (int column = 0; column < 2; ++column)
+            columns_[static_cast<std::size_t>(column)] =
+                tableLabel({column * kColumnWidth, kLineHeight}, QStringLiteral("lblPartiesGardees%1").arg(column + 1));
+        spread_ = tableLabel({0, kLineHeight + kColumnHeight}, QStringLiteral("lblMoyenneParties"));
     }
+    // A column of games is one text, not five: a throw repaints the whole
+    // window, and each text drawn costs it about 1 %.
     const std::string decimal = separator();
-    title_->setVisible(!games.empty());
-    for (std::size_t slot = 0; slot < gameLabels_.size(); ++slot) {
-        QLabel* label = gameLabels_[slot];
-        if (slot < games.size())
-            setLabelText(label, QString::fromStdString(keptGameText(games[slot], decimals_, decimal)));
-        label->setVisible(slot < games.size());
+    std::array<QStringList, 2> lines;
+    for (std::size_t slot = 0; slot < games.size(); ++slot)
+        lines[slot / kRowsPerColumn] << QString::fromStdString(keptGameText(games[slot], decimals_, decimal));
+    for (std::size_t column = 0; column < columns_.size(); ++column) {
+        setLabelText(columns_[column], lines[column].join(u'\n'));
+        columns_[column]->setVisible(!lines[column].isEmpty());
     }
     setLabelText(spread_, QString::fromStdString(keptGamesSpreadText(games_, decimals_, decimal)));
+    title_->setVisible(!games.empty());
     spread_->setVisible(!games.empty());
 }
 

@@ -46,7 +46,7 @@ public:
 private:
     void showGames();
     void drawCurves();
-    QLabel* tableLabel(int row, int column, const QString& name);
+    QLabel* tableLabel(QPointF at, const QString& name);
 
     DesignCanvas& canvas_;
     DecayChartView& chart_;
@@ -54,8 +54,10 @@ private:
     QPointF tableAt_;
     bool keeping_ = false;
     KeptGames games_;
+    // The table is four texts: its title, the first five games, the next
+    // five beside them, and the mean and deviation under both.
     QLabel* title_ = nullptr;
-    std::array<QLabel*, KeptGames::kCapacity> gameLabels_{};
+    std::array<QLabel*, 2> columns_{};
     QLabel* spread_ = nullptr;
 };
 

@@ -167,7 +167,6 @@ void DesignCanvas::relayout()
 void DesignCanvas::resizeEvent(QResizeEvent* event)
 {
     mapper_ = TwipMapper(design_, event->size());
-    beneathLinesDrawn_ = false;
     relayout();
     QWidget::resizeEvent(event);
     emit rescaled();
@@ -176,7 +175,7 @@ void DesignCanvas::resizeEvent(QResizeEvent* event)
 void DesignCanvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintCurvesBeneathLines(painter);
+    paintCurvesBeneath(painter);
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (!points_.empty()) {
         // A point of one design pixel is a single device pixel at 800 x 600,
@@ -206,14 +205,14 @@ void DesignCanvas::paintEvent(QPaintEvent*)
         painter.setPen(QPen(line->color(), mapper_.penWidth(line->width()), Qt::SolidLine, Qt::SquareCap));
         painter.drawLine(mapper_.map(l));
     }
-    paintCurves(painter, false);
+    paintCurves(painter);
 }
 
-void DesignCanvas::paintCurves(QPainter& painter, bool beneathLines) const
+void DesignCanvas::paintCurves(QPainter& painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const Curve& curve : curves_) {
-        if (curve.beneathLines != beneathLines)
+        if (curve.beneath)
             continue;
         QPolygonF polygon;
         polygon.reserve(static_cast<qsizetype>(curve.twips.size()));
@@ -224,54 +223,37 @@ void DesignCanvas::paintCurves(QPainter& painter, bool beneathLines) const
     }
 }
 
-void DesignCanvas::paintCurvesBeneathLines(QPainter& painter)
+void DesignCanvas::paintCurvesBeneath(QPainter& painter) const
 {
-    if (!beneathLinesDrawn_) {
-        beneathLinesDrawn_ = true;
-        beneathLines_ = QImage();
-        QRectF extent;
-        for (const Curve& curve : curves_) {
-            if (!curve.beneathLines)
-                continue;
-            const double pen = mapper_.penWidth(curve.width);
-            for (const QPointF& p : curve.twips)
-                extent |= QRectF(mapper_.map(p), QSizeF(0, 0)).adjusted(-pen, -pen, pen, pen);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const double devicePixel = 1.0 / devicePixelRatioF();
+    for (const Curve& curve : curves_) {
+        if (!curve.beneath)
+            continue;
+        QPolygonF polygon;
+        polygon.reserve(static_cast<qsizetype>(curve.twips.size()));
+        for (const QPointF& p : curve.twips)
+            polygon << mapper_.map(p);
+        QPen pen(curve.color, 0); // a cosmetic hairline: one device pixel
+        painter.setPen(pen);
+        for (int stroke = 0; stroke < std::max(1, qRound(curve.width)); ++stroke) {
+            painter.drawPolyline(polygon);
+            polygon.translate(0, devicePixel);
         }
-        const QRect area = extent.toAlignedRect().adjusted(-1, -1, 1, 1) & rect();
-        if (area.isEmpty())
-            return;
-        const qreal ratio = devicePixelRatioF();
-        // Opaque, on the canvas's own colour: copying it is then a plain copy
-        // of pixels, where blending a transparent image cost a throw a tenth.
-        beneathLines_ = QImage(area.size() * ratio, QImage::Format_RGB32);
-        beneathLines_.setDevicePixelRatio(ratio);
-        beneathLines_.fill(background_);
-        beneathLinesAt_ = area.topLeft();
-        QPainter cache(&beneathLines_);
-        cache.translate(-area.topLeft());
-        paintCurves(cache, true);
     }
-    if (!beneathLines_.isNull())
-        painter.drawImage(beneathLinesAt_, beneathLines_);
 }
 
 void DesignCanvas::setCurve(const QString& name, std::vector<QPointF> twips, QColor color, double widthPixels,
-                            bool beneathLines)
+                            bool beneath)
 {
     removeCurve(name);
-    curves_.push_back({name, std::move(twips), color, widthPixels, beneathLines});
-    beneathLinesDrawn_ &= !beneathLines;
+    curves_.push_back({name, std::move(twips), color, widthPixels, beneath});
     update();
 }
 
 void DesignCanvas::removeCurve(const QString& name)
 {
-    std::erase_if(curves_, [&](const Curve& c) {
-        if (c.name != name)
-            return false;
-        beneathLinesDrawn_ &= !c.beneathLines;
-        return true;
-    });
+    std::erase_if(curves_, [&](const Curve& c) { return c.name == name; });
     update();
 }
 

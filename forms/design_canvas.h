@@ -6,7 +6,6 @@
 #include "twip_mapper.h"
 
 #include <QHash>
-#include <QImage>
 #include <QWidget>
 
 #include <optional>
@@ -51,11 +50,13 @@ public:
     void clearPoints();
     int pointCount() const { return static_cast<int>(points_.size()); }
 
-    // A thin continuous curve through points in twips, over the line controls
-    // (or beneath everything the canvas paints, on its background); setting a
-    // name again replaces that curve.
+    // A thin continuous curve through points in twips, over the line controls;
+    // setting a name again replaces that curve. `beneath`: a faint curve under
+    // everything the canvas paints, `widthPixels` device pixels thick whatever
+    // the scale (hairlines, which a repaint strokes at a small part of the
+    // cost of a smoothed wide pen).
     void setCurve(const QString& name, std::vector<QPointF> twips, QColor color, double widthPixels,
-                  bool beneathLines = false);
+                  bool beneath = false);
     void removeCurve(const QString& name);
     // The curve's points, empty when there is none by that name.
     std::vector<QPointF> curve(const QString& name) const;
@@ -84,13 +85,13 @@ private:
         std::vector<QPointF> twips;
         QColor color;
         double width;
-        bool beneathLines;
+        bool beneath;
     };
 
     void apply(QWidget* widget, const Placement& placement);
     static void makeRoomForAccents(QLabel& label);
-    void paintCurves(QPainter& painter, bool beneathLines) const;
-    void paintCurvesBeneathLines(QPainter& painter);
+    void paintCurves(QPainter& painter) const;
+    void paintCurvesBeneath(QPainter& painter) const;
     void relayout();
 
     QSizeF design_;
@@ -101,12 +102,6 @@ private:
     std::vector<ShapeControl*> shapes_;
     std::vector<Point> points_;
     std::vector<Curve> curves_;
-    // The curves beneath the lines drawn once into an image of their extent,
-    // which each repaint copies: a throw repaints the whole canvas, and
-    // stroking ten smoothed curves again made it half as slow.
-    QImage beneathLines_;
-    QPoint beneathLinesAt_;
-    bool beneathLinesDrawn_ = false;
 };
 
 } // namespace kubalia

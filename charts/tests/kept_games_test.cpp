@@ -107,7 +107,7 @@ TEST(KeptGames, TheWindowsLines)
     EXPECT_EQ(keptGameText(kept.games()[0], 2, ","), "Partie 1 : —");
     EXPECT_EQ(keptGamesSpreadText(kept, 2, ","), "Moyenne : — ; écart type : —");
     kept.keep(game(3));
-    EXPECT_EQ(keptGameText(kept.games()[1], 2, ","), "Partie 2 : 2,50 lancers");
+    EXPECT_EQ(keptGameText(kept.games()[1], 2, ","), "Partie 2 : 2,50");
     EXPECT_EQ(keptGamesSpreadText(kept, 2, ","), "Moyenne : 2,50 lancers ; écart type : — (sur 1 partie)")
         << "one half-life has no deviation";
     kept.keep(game(2));

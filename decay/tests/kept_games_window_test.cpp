@@ -79,16 +79,14 @@ private:
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
-    // The table's lines a person reads, top to bottom.
+    // The table's lines a person reads: the title, each column of games, the mean.
     QStringList shownTable()
     {
         QStringList lines;
-        for (const char* name : {"lblPartiesGardees", "lblPartieGardee0", "lblPartieGardee1", "lblPartieGardee2",
-                                 "lblPartieGardee3", "lblPartieGardee4", "lblPartieGardee5", "lblPartieGardee6",
-                                 "lblPartieGardee7", "lblPartieGardee8", "lblPartieGardee9", "lblMoyenneParties"}) {
+        for (const char* name : {"lblPartiesGardees", "lblPartiesGardees1", "lblPartiesGardees2", "lblMoyenneParties"}) {
             const auto* label = window()->findChild<QLabel*>(QString::fromLatin1(name));
             if (label && label->isVisibleTo(window())) {
-                lines << label->text();
+                lines << label->text().split(QLatin1Char('\n'));
                 if (label->accessibleName() != label->text())
                     lines << QStringLiteral("(heard: %1)").arg(label->accessibleName());
             }
@@ -113,7 +111,7 @@ private:
         const std::optional<double> halfLife = measuredHalfLife(left);
         if (!halfLife)
             return QStringLiteral("Partie %1 : —").arg(number);
-        return QStringLiteral("Partie %1 : %2 lancers").arg(number).arg(decimals(*halfLife, placesFor(dice())));
+        return QStringLiteral("Partie %1 : %2").arg(number).arg(decimals(*halfLife, placesFor(dice())));
     }
 
     static void windows()
@@ -158,7 +156,7 @@ private slots:
         resetGame();
         const std::optional<double> a = measuredHalfLife(first);
         QVERIFY(a);
-        QCOMPARE(shownTable(), QStringList({QStringLiteral("Demi-vie mesurée des parties gardées :"),
+        QCOMPARE(shownTable(), QStringList({QStringLiteral("Demi-vie mesurée des parties gardées (lancers) :"),
                                             halfLifeLine(1, first),
                                             QStringLiteral("Moyenne : %1 lancers ; écart type : —")
                                                 .arg(decimals(*a, placesFor(dice())))}));
@@ -176,7 +174,7 @@ private slots:
         QCOMPARE(paleCurves(), 2);
         const double b = measuredHalfLife(second).value();
         const int places = placesFor(dice());
-        QCOMPARE(shownTable(), QStringList({QStringLiteral("Demi-vie mesurée des parties gardées :"),
+        QCOMPARE(shownTable(), QStringList({QStringLiteral("Demi-vie mesurée des parties gardées (lancers) :"),
                                             halfLifeLine(1, first), halfLifeLine(2, second),
                                             QStringLiteral("Moyenne : %1 lancers ; écart type : %2")
                                                 .arg(decimals((*a + b) / 2, places))
@@ -234,7 +232,7 @@ private slots:
         const Left oneThrow = play(1); // 200 dice lose half in one throw with a chance of about 10⁻²⁵
         resetGame();
         resetGame();
-        QCOMPARE(shownTable(), QStringList({QStringLiteral("Demi-vie mesurée des parties gardées :"),
+        QCOMPARE(shownTable(), QStringList({QStringLiteral("Demi-vie mesurée des parties gardées (lancers) :"),
                                             QStringLiteral("Partie 1 : —"),
                                             QStringLiteral("Moyenne : — ; écart type : —")}));
         QCOMPARE(paleCurves(), 1);

@@ -48,8 +48,7 @@ QStringList misfits(const QWidget& canvas) { return controlsOutside(canvas) + cl
 bool isKeptGamesText(const QWidget& control)
 {
     const QString name = control.objectName();
-    return name == QLatin1String("lblPartiesGardees") || name == QLatin1String("lblMoyenneParties")
-        || name.startsWith(QLatin1String("lblPartieGardee"));
+    return name.startsWith(QLatin1String("lblPartiesGardees")) || name == QLatin1String("lblMoyenneParties");
 }
 
 // What the kept games add must leave every counter, caption, button and axis

@@ -48,6 +48,7 @@ serve port "$root/tools/web" --serve-only --port
 shots=$build/screenshots
 rm -rf "$shots" && mkdir -p "$shots"
 node "$root/tests/web/drive.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the page failed in Chromium (see $shots)"
+node "$root/tests/web/kept_games.mjs" "http://127.0.0.1:$port/" "$shots" || fail "« Garder les parties » a échoué dans la page (voir $shots)"
 # The careless hand: the faults once met, every page size, and a seeded
 # random run of real input. CI replays one seed, so that a red stage is a
 # fault that can be replayed; KUBALIA_CARELESS_SEED tries another.

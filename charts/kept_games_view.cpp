@@ -23,7 +23,7 @@ constexpr double kColumnWidth = 2400; // "Partie 10 : 3,845" and room to spare
 // at any scale: the mean under them never covers the last one.
 constexpr double kColumnHeight = 1050;
 constexpr int kRowsPerColumn = KeptGames::kCapacity / 2;
-constexpr double kCurveWidth = 2; // device pixels, beneath the markers' strokes of 4
+constexpr double kCurveWidth = 1; // pixel, beneath the markers' strokes of 4: a throw repaints it
 
 std::string separator() { return QLocale().decimalPoint().toStdString(); }
 

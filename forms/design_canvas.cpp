@@ -236,7 +236,7 @@ void DesignCanvas::paintCurvesBeneath(QPainter& painter) const
             polygon << mapper_.map(p);
         QPen pen(curve.color, 0); // a cosmetic hairline: one device pixel
         painter.setPen(pen);
-        for (int stroke = 0; stroke < std::max(1, qRound(curve.width)); ++stroke) {
+        for (int stroke = 0; stroke < std::max(1, qRound(curve.width * devicePixelRatioF())); ++stroke) {
             painter.drawPolyline(polygon);
             polygon.translate(0, devicePixel);
         }

@@ -52,9 +52,9 @@ public:
 
     // A thin continuous curve through points in twips, over the line controls;
     // setting a name again replaces that curve. `beneath`: a faint curve under
-    // everything the canvas paints, `widthPixels` device pixels thick whatever
-    // the scale (hairlines, which a repaint strokes at a small part of the
-    // cost of a smoothed wide pen).
+    // everything the canvas paints, `widthPixels` pixels thick whatever the
+    // window's size (hairlines, one per device pixel, which a repaint strokes
+    // at a small part of the cost of a smoothed wide pen).
     void setCurve(const QString& name, std::vector<QPointF> twips, QColor color, double widthPixels,
                   bool beneath = false);
     void removeCurve(const QString& name);

@@ -79,11 +79,12 @@ try {
   console.log(`web: 200 dice, two games kept: ${kept(s).join("; ")}; ${s.textes.lblMoyenneParties}`);
   await page.screenshot({ path: join(shots, "parties-200des.png") });
 
-  // The million-dice window by the menu bar: it opens keeping nothing.
+  // The million-dice window by the menu bar: it opens keeping nothing. Its
+  // entry in the 200-dice window is named nmuNbr1M, as it was designed.
   const menu = Object.keys(s.menus).find((name) => name !== "mnuFichier" && name !== "mnuAide");
   await click("menus", menu);
-  await until("the number-of-dice menu", (s) => s.menus.mnuNbrde1M);
-  await click("menus", "mnuNbrde1M");
+  await until("the number-of-dice menu", (s) => s.menus.nmuNbr1M);
+  await click("menus", "nmuNbr1M");
   s = await until("the million-dice window", (s) => s.fenetre === "frm1Mdes" && s.boutons.Command1);
   if (kept(s).length)
     fail(`the million-dice window opened with kept games: ${kept(s).join(" ")}`);

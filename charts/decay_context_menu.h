@@ -13,6 +13,7 @@ namespace kubalia {
 
 class DecayChartView;
 class Form;
+class KeptGamesView;
 
 // One population whose average decay "Courbe théorique" draws.
 struct CurveSeries {
@@ -28,5 +29,8 @@ struct CurveSeries {
 // données" and the "Courbe théorique" toggle, off when the window opens.
 void addDecayContextMenu(Form& window, DecayChartView& chart, std::function<std::string()> table,
                          std::vector<CurveSeries> curves);
+
+// "Garder les parties" in that context menu, off when the window opens.
+void addKeptGamesToggle(Form& window, KeptGamesView& kept);
 
 } // namespace kubalia

@@ -5,6 +5,7 @@
 #include "all_windows.h"
 #include "application_setup.h"
 #include "law_screens.h"
+#include "kept_games_shots.h"
 #include "navigator.h"
 #include "random.h"
 #include "window_renderer.h"
@@ -131,6 +132,7 @@ int main(int argc, char* argv[])
     for (const QString& name : navigator.windowNames())
         if (wanted(name))
             allSaved &= renderer.renderWindow(name);
+    allSaved &= kubalia::renderKeptGames(renderer, wanted);
     for (const QString& name : navigator.dialogNames())
         if (wanted(name))
             allSaved &= renderer.renderDialog(name);

@@ -201,6 +201,16 @@ QAction* Form::addEntry(QMenu* menu, const QString& name, const QString& caption
     return entry;
 }
 
+std::vector<std::pair<std::string, std::string>> Form::addressParameters() const
+{
+    return {};
+}
+
+bool Form::applyAddressParameters(const std::map<std::string, std::string>& parameters)
+{
+    return parameters.empty();
+}
+
 ContextMenu& Form::enableCopying(std::function<QString()> data)
 {
     // Only a study window has a table, named by its row; one without stops

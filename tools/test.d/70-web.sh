@@ -15,7 +15,9 @@
 # beside dialogs, keys right after dialogs and menus close, every page size
 # with and without touch, long presses, and a seeded random run of a
 # thousand real input events; "Enregistrer les données…" downloading its
-# .csv file (tests/web/save.mjs); then the page benchmark (tests/web/bench.mjs).
+# .csv file (tests/web/save.mjs); a link opening each study, refused
+# addresses, "Copier le lien" and the page in another site's <iframe>
+# (tests/web/links.mjs); then the page benchmark (tests/web/bench.mjs).
 # Anything that cannot run fails the stage.
 # Arguments: <root> <test build folder> (the second is not used here).
 set -euo pipefail
@@ -60,6 +62,7 @@ node "$root/tests/web/careless.mjs" "http://127.0.0.1:$port/" "$shots" 1000 "${K
     fail "the page failed under a careless hand (see $shots)"
 node "$root/tests/web/save.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the page's download of the data failed (see $shots)"
 node "$root/tests/web/law.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the law's entries failed in the page (see $shots)"
+node "$root/tests/web/links.mjs" "http://127.0.0.1:$port/" "$shots" || fail "a link to a study failed in the page (see $shots)"
 
 # The page benchmark: a throw's time to the screen in each study window
 # against a bare repaint of the window, the start, the page's weight.

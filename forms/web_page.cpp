@@ -178,8 +178,10 @@ void followPageFragment()
 // Called by the page when its fragment changes while Kubalia runs.
 void pageFragmentChanged()
 {
+    // Nothing to switch from once Kubalia has ended ("FIN"): the page says
+    // it is closed and offers to start again.
     const Form* window = Navigator::instance().current();
-    if (window && linkTo(*window) == pageFragment())
+    if (!window || linkTo(*window) == pageFragment())
         return;
     if (linkUnderWay() && linkUnderWay()()) {
         tellInPage("L'adresse de la page a changé, mais une expérience est en cours : Kubalia la garde à "

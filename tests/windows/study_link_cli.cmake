@@ -4,7 +4,7 @@
 # (KUBALIA_TEST_PRINT_OPENED: the link of the window that opened, then it
 # ends), and every refusal: status 2 and the French reason with the usage on
 # stderr, nothing opened. "--help": the usage on stdout, status 0.
-# cmake -DPROGRAM=<kubalia> [-DEMULATOR=<a|b>] -DSTUDIES=<a|b|...> -P study_link_cli.cmake
+# cmake -DPROGRAM=<kubalia> [-DEMULATOR=<a|b>] -DPLATFORM=<Qt platform> -DSTUDIES=<a|b|...> -P study_link_cli.cmake
 string(REPLACE "|" ";" emulator "${EMULATOR}")
 string(REPLACE "|" ";" studies "${STUDIES}")
 set(failures "")
@@ -28,7 +28,7 @@ function(run status stream piece)
     endif()
 endfunction()
 
-set(ENV{QT_QPA_PLATFORM} offscreen)
+set(ENV{QT_QPA_PLATFORM} ${PLATFORM})
 set(ENV{KUBALIA_TEST_PRINT_OPENED} 1)
 run(0 out "#frmDepart\n")
 foreach(study IN LISTS studies)

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -58,8 +59,36 @@ public:
     void hideTheoreticalCurve(int faces);
     // The half-life label of `faces`-face dice; null until first shown.
     QLabel* halfLifeLabel(int faces) const;
+    bool theoreticalCurveShown() const { return !shownCurves_.empty(); }
+
+    // The dice of throw 0, which the ln N view and place() read.
+    void setDice(int total) { total_ = total; }
+    int dice() const { return total_; }
+
+    // "Échelle logarithmique (ln N)": the vertical axis in ln N, from 0 at
+    // the throws axis to ln N0 at the reference tick, ticks by lnTicks();
+    // off, the design's axis again. The theoretical curves follow.
+    bool logScale() const { return logScale_; }
+    void setLogScale(bool on);
+    // Where `diceLeft` dice after `throws` throws stand on the chart as it
+    // shows now (twips); none in the ln N view for no die.
+    std::optional<QPointF> place(double throws, int diceLeft) const;
+    // Called after each change of the view (the scale), once the axis is redrawn.
+    void onViewChanged(std::function<void()> changed) { viewChanged_.push_back(std::move(changed)); }
+    // The right end of the throws axis (twips), where the curves stop.
+    double lastAxisX() const;
 
 private:
+    struct ShownCurve {
+        int faces;
+        int total;
+        QColor colour;
+        std::optional<QPointF> labelAt;
+    };
+    void drawTheoreticalCurve(const ShownCurve& curve);
+    // The ln N axis's ticks and numbers shown, the design's hidden (or back).
+    void showLogAxis(bool on);
+
     static AxisChartDesign chartDesign(const DecayChartDesign& design);
 
     DesignCanvas& canvas_;
@@ -68,6 +97,13 @@ private:
     AxisChartView axes_;
     ChartFrame frame_;
     std::vector<std::pair<int, QLabel*>> halfLifeLabels_;
+    std::vector<ShownCurve> shownCurves_;
+    int total_ = 0;
+    bool logScale_ = false;
+    // Made on the first switch to ln N: nothing of it exists before.
+    std::vector<LineControl*> lnTicks_;
+    std::vector<QLabel*> lnNumbers_;
+    std::vector<std::function<void()>> viewChanged_;
 };
 
 } // namespace kubalia

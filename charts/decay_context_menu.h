@@ -12,6 +12,7 @@
 namespace kubalia {
 
 class DecayChartView;
+class DecayLessonView;
 class Form;
 
 // One population whose average decay "Courbe théorique" draws.
@@ -25,8 +26,9 @@ struct CurveSeries {
 };
 
 // The context menu of a window with a decay chart: its table for "Copier les
-// données" and the "Courbe théorique" toggle, off when the window opens.
-void addDecayContextMenu(Form& window, DecayChartView& chart, std::function<std::string()> table,
-                         std::vector<CurveSeries> curves);
+// données", the "Courbe théorique" and "Échelle logarithmique (ln N)"
+// toggles, off when the window opens.
+void addDecayContextMenu(Form& window, DecayChartView& chart, DecayLessonView& lesson,
+                         std::function<std::string()> table, std::vector<CurveSeries> curves);
 
 } // namespace kubalia

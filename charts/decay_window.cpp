@@ -32,12 +32,21 @@ QPushButton* DecayWindow::addResetButton(QRectF rect, FontSpec font)
 }
 
 void DecayWindow::finishLoad(std::function<void()> onReset, const std::vector<MenuSpec>& menus,
-                             std::function<std::string()> table, std::vector<CurveSeries> curves)
+                             std::function<std::string()> table, std::vector<CurveSeries> curves,
+                             std::vector<LessonPopulation> populations)
 {
     connect(throwButton_, &QPushButton::clicked, this, [this] { throwDice(); });
     connect(resetButton_, &QPushButton::clicked, this, std::move(onReset));
     addMenus(*this, menus);
-    addDecayContextMenu(*this, *chart_, std::move(table), std::move(curves));
+    chart_->setDice(curves.front().total);
+    lesson_ = std::make_unique<DecayLessonView>(canvas(), *chart_, std::move(populations));
+    std::vector<Told> told;
+    for (QLabel* text : lesson_->texts())
+        told.push_back({.value = text});
+    alsoTellAfterEachThrow(std::move(told));
+    addDecayContextMenu(*this, *chart_, *lesson_,
+                        [this, table = std::move(table)] { return lesson_->withLnColumns(table()); },
+                        std::move(curves));
     reset();
 }
 
@@ -48,6 +57,7 @@ void DecayWindow::throwDice()
     const Throw underWay(*this);
     throwButton_->setEnabled(false);
     throwOnce();
+    lesson_->afterThrow();
 }
 
 void DecayWindow::restartChart(int lastMarker)
@@ -55,6 +65,8 @@ void DecayWindow::restartChart(int lastMarker)
     chart_->markers().hide(2, lastMarker);
     throwButton_->setEnabled(true);
     chart_->setUp();
+    if (lesson_)
+        lesson_->refresh();
 }
 
 } // namespace kubalia

@@ -3,6 +3,7 @@
 
 #include "decay_chart_view.h"
 #include "decay_context_menu.h"
+#include "decay_lesson_view.h"
 #include "fonts.h"
 #include "form.h"
 #include "menu_spec.h"
@@ -26,6 +27,7 @@ public:
     ~DecayWindow() override;
 
     DecayChartView& chart() { return *chart_; }
+    DecayLessonView& lesson() { return *lesson_; }
 
     // The window's load and its fresh start: everything back to the start.
     virtual void reset() = 0;
@@ -43,9 +45,11 @@ protected:
     QPushButton* addResetButton(QRectF rect, FontSpec font);
 
     // The end of the load: "lancer" throws, "R.A.Z." does `onReset`, the menus
-    // and the chart's context menu, then the window resets.
+    // and the chart's context menu, what the lesson shows of `populations`
+    // (the first one's dice are the chart's), then the window resets.
     void finishLoad(std::function<void()> onReset, const std::vector<MenuSpec>& menus,
-                    std::function<std::string()> table, std::vector<CurveSeries> curves);
+                    std::function<std::string()> table, std::vector<CurveSeries> curves,
+                    std::vector<LessonPopulation> populations);
     // Part of every reset: the markers from `lastMarker` down to 2 hidden,
     // "lancer" enabled again and the chart drawn afresh.
     void restartChart(int lastMarker);
@@ -55,6 +59,7 @@ protected:
     virtual void throwOnce() = 0;
 
     std::unique_ptr<DecayChartView> chart_;
+    std::unique_ptr<DecayLessonView> lesson_;
     QPushButton* throwButton_ = nullptr;
     QPushButton* resetButton_ = nullptr;
 };

@@ -112,7 +112,17 @@ frm1Mdesdivers::frm1Mdesdivers(Module1& shared, Random& rng)
     finishLoad([this] { reset(); }, studyMenus(WindowId::frm1Mdesdivers),
                [this] { return comparisonTable(game_.sixFaceHistory(), game_.tenFaceHistory()); },
                {{.faces = 6, .total = game_.dice(), .colour = kSixFaceSeries, .labelAt = QPointF(2700, 960)},
-                {.faces = 10, .total = game_.dice(), .colour = kTenFaceSeries, .labelAt = QPointF(2700, 1260)}});
+                {.faces = 10, .total = game_.dice(), .colour = kTenFaceSeries, .labelAt = QPointF(2700, 1260)}},
+               // The ln N texts in the chart's lower left, under both lines;
+               // the measured half-lives under the law's.
+               {{.faces = 6, .colour = kSixFaceSeries, .markers = &chart_->markers(),
+                 .markerLimit = ComparisonGame::kMarkerLimit,
+                 .left = [this] { return game_.sixFaceHistory().left(); }, .lnTextsAt = {2400, 5200},
+                 .halfLifeAt = {2700, 1560}},
+                {.faces = 10, .colour = kTenFaceSeries, .markers = tenFaceMarkers_.get(), .diagonalMarkers = true,
+                 .markerLimit = ComparisonGame::kMarkerLimit,
+                 .left = [this] { return game_.tenFaceHistory().left(); }, .lnTextsAt = {2400, 6100},
+                 .halfLifeAt = {2700, 1860}}});
 }
 
 frm1Mdesdivers::~frm1Mdesdivers() = default;

@@ -36,6 +36,10 @@ struct DecayBoardDesign {
     QRectF lastCount;       // lbl1(1)
     QRectF endMessage;      // Label5
     DecayChartDesign chart;
+    // The lesson's texts: in the ln N view (below the points' line) and the
+    // measured half-life in the design's view (above the curve).
+    QPointF lnTextsAt;
+    QPointF halfLifeAt;
     std::vector<MenuSpec> menus;
 };
 

@@ -58,6 +58,8 @@ DecayBoardDesign frm1000des::design()
         .fullLabelOffset = 960,
         .halfLabelOffset = 960,
     };
+    d.lnTextsAt = {1300, 6400};
+    d.halfLifeAt = {2880, 5100};
     d.menus = studyMenus(WindowId::frm1000des);
     return d;
 }

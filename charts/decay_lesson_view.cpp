@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "decay_lesson_view.h"
+
+#include "controls.h"
+#include "decay_chart_view.h"
+#include "decay_lesson.h"
+#include "design_canvas.h"
+#include "marker_array.h"
+#include "twip_geometry_qt.h"
+
+#include <QLabel>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kubalia {
+namespace {
+
+QString fitLineName(int faces) { return QStringLiteral("DroiteLn%1").arg(faces); }
+
+constexpr double kLineStep = 270; // one text under the other (8.25 points, 255 twips high)
+
+std::string decimalPoint() { return QLocale().decimalPoint().toStdString(); }
+
+void showText(QLabel* label, const std::string& text)
+{
+    setLabelText(label, QString::fromStdString(text));
+    label->show();
+}
+
+} // namespace
+
+DecayLessonView::DecayLessonView(DesignCanvas& canvas, DecayChartView& chart, std::vector<LessonPopulation> populations)
+    : canvas_(canvas)
+    , chart_(chart)
+    , populations_(std::move(populations))
+    , shown_(populations_.size())
+{
+    // Made at load, hidden, so that the window tells them while they show.
+    for (std::size_t i = 0; i < populations_.size(); ++i) {
+        const LessonPopulation& p = populations_[i];
+        shown_[i] = {addText(QStringLiteral("lblLnN%1").arg(p.faces), p.colour),
+                     addText(QStringLiteral("lblLambda%1").arg(p.faces), p.colour),
+                     addText(QStringLiteral("lblDemiVieMesuree%1").arg(p.faces), p.colour)};
+    }
+    chart_.onViewChanged([this] { refresh(); });
+}
+
+void DecayLessonView::placeMarker(const LessonPopulation& p, int n, std::span<const std::int32_t> left)
+{
+    if (!p.markers || n >= p.markerLimit || static_cast<std::size_t>(n) >= left.size())
+        return;
+    const ChartFrame& frame = chart_.frame();
+    const int total = left[0];
+    if (!chart_.logScale()) {
+        // Exactly as the windows place them, so that the design's view comes
+        // back to the pixel.
+        const int removed = total - left[static_cast<std::size_t>(n)];
+        if (n == 0)
+            p.markers->place(0, p.diagonalMarkers ? diagonalCrossAt(frame.xOrigine, frame.yRepere) : startCross(frame));
+        else
+            p.markers->place(n, p.diagonalMarkers ? diagonalCross(frame, n, removed, total)
+                                                  : uprightCross(frame, n, removed, total));
+        return;
+    }
+    const std::optional<QPointF> at = chart_.place(n, left[static_cast<std::size_t>(n)]);
+    if (!at) {
+        p.markers->hide(2 * n, 2 * n + 1);
+        return;
+    }
+    const float x = static_cast<float>(at->x()), y = static_cast<float>(at->y());
+    p.markers->place(n, p.diagonalMarkers ? diagonalCrossAt(x, y) : uprightCrossAt(x, y));
+}
+
+void DecayLessonView::afterThrow()
+{
+    if (chart_.logScale())
+        for (const LessonPopulation& p : populations_) {
+            const std::span<const std::int32_t> left = p.left();
+            placeMarker(p, static_cast<int>(left.size()) - 1, left);
+        }
+    showTexts();
+}
+
+void DecayLessonView::refresh()
+{
+    for (const LessonPopulation& p : populations_) {
+        const std::span<const std::int32_t> left = p.left();
+        for (int n = 0; n < static_cast<int>(left.size()); ++n)
+            placeMarker(p, n, left);
+    }
+    showTexts();
+}
+
+QLabel* DecayLessonView::addText(const QString& name, QColor colour)
+{
+    // The half-life labels' look: small, bold, in the population's colour.
+    return addLabel(canvas_, {.name = name, .rect = QRectF(0, 0, 2400, 255), .foreground = colour,
+                              .font = {QStringLiteral("MS Sans Serif"), 8.25, true}, .visible = false,
+                              .autoSize = true});
+}
+
+void DecayLessonView::showTexts()
+{
+    const bool ln = chart_.logScale();
+    const bool halfLifeShown = ln || chart_.theoreticalCurveShown();
+    const std::string decimal = decimalPoint();
+    for (std::size_t i = 0; i < populations_.size(); ++i) {
+        const LessonPopulation& p = populations_[i];
+        Shown& s = shown_[i];
+        const std::span<const std::int32_t> left = p.left();
+        const int total = left.empty() ? 0 : left[0];
+
+        const std::optional<LogLine> fit = ln ? fitLogDecay(left) : std::nullopt;
+        if (fit) {
+            canvas_.moveTwips(s.fit, p.lnTextsAt);
+            canvas_.moveTwips(s.lambda, p.lnTextsAt + QPointF(0, kLineStep));
+            showText(s.fit, fitText(*fit, decimal));
+            showText(s.lambda, lambdaText(*fit, p.faces, decimal));
+            const float lastThrow = throwsAtX(chart_.frame(), static_cast<float>(chart_.lastAxisX()));
+            std::vector<QPointF> points;
+            for (const TwipPoint& e : lnLine(chart_.frame(), fit->intercept, fit->slope, total, lastThrow))
+                points.emplace_back(e.x, e.y);
+            canvas_.setCurve(fitLineName(p.faces), std::move(points), p.colour, 2);
+            s.lineDrawn = true;
+        } else {
+            s.fit->hide();
+            s.lambda->hide();
+            if (s.lineDrawn)
+                canvas_.removeCurve(fitLineName(p.faces));
+            s.lineDrawn = false;
+        }
+
+        const std::optional<double> halfLife = halfLifeShown ? measuredHalfLife(left) : std::nullopt;
+        if (halfLife) {
+            canvas_.moveTwips(s.halfLife, ln ? p.lnTextsAt + QPointF(0, 2 * kLineStep) : p.halfLifeAt);
+            showText(s.halfLife, measuredHalfLifeText(*halfLife, total, p.faces, decimal));
+        } else {
+            s.halfLife->hide();
+        }
+    }
+}
+
+std::vector<QLabel*> DecayLessonView::texts() const
+{
+    std::vector<QLabel*> labels;
+    for (const Shown& s : shown_)
+        for (QLabel* label : {s.fit, s.lambda, s.halfLife})
+            labels.push_back(label);
+    return labels;
+}
+
+std::string DecayLessonView::withLnColumns(const std::string& table) const
+{
+    if (!chart_.logScale())
+        return table;
+    std::vector<LessonSeries> series;
+    for (const LessonPopulation& p : populations_)
+        series.push_back({populations_.size() == 1 ? std::string("ln N")
+                                                   : "ln N (" + std::to_string(p.faces) + " faces)",
+                          p.left()});
+    return kubalia::withLnColumns(table, series, decimalPoint());
+}
+
+} // namespace kubalia

@@ -164,10 +164,11 @@ std::optional<QPointF> DecayChartView::place(double throws, int diceLeft) const
 
 namespace kubalia {
 
-void DecayChartView::showTheoreticalCurve(int faces, int total, QColor colour, std::optional<QPointF> labelAt)
+void DecayChartView::showTheoreticalCurve(int faces, int total, QColor colour, std::optional<QPointF> labelAt,
+                                          std::optional<QPointF> lnLabelAt)
 {
     std::erase_if(shownCurves_, [&](const ShownCurve& c) { return c.faces == faces; });
-    shownCurves_.push_back({faces, total, colour, labelAt});
+    shownCurves_.push_back({faces, total, colour, labelAt, lnLabelAt});
     drawTheoreticalCurve(shownCurves_.back());
 }
 
@@ -176,7 +177,7 @@ void DecayChartView::drawTheoreticalCurve(const ShownCurve& curve)
     const int faces = curve.faces;
     const int total = curve.total;
     const QColor colour = curve.colour;
-    const std::optional<QPointF>& labelAt = curve.labelAt;
+    const std::optional<QPointF>& labelAt = logScale_ && curve.lnLabelAt ? curve.lnLabelAt : curve.labelAt;
     const TwipSegment& axis = design_.axes.horizontalAxis;
     const float lastThrow = throwsAtX(frame_, static_cast<float>(std::max(axis.x1, axis.x2)));
     std::vector<QPointF> points;

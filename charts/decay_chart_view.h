@@ -54,8 +54,11 @@ public:
     // end ("Courbe6", "Courbe10"), and its label with the half-life in throws,
     // at `labelAt` or else after the dice axis's title, clear of every cross.
     // The chart must be set up.
+    // In the ln N view the curve is the law's straight line, its label at
+    // `lnLabelAt` if given.
     void showTheoreticalCurve(int faces, int total, QColor colour,
-                              std::optional<QPointF> labelAt = std::nullopt);
+                              std::optional<QPointF> labelAt = std::nullopt,
+                              std::optional<QPointF> lnLabelAt = std::nullopt);
     void hideTheoreticalCurve(int faces);
     // The half-life label of `faces`-face dice; null until first shown.
     QLabel* halfLifeLabel(int faces) const;
@@ -84,6 +87,7 @@ private:
         int total;
         QColor colour;
         std::optional<QPointF> labelAt;
+        std::optional<QPointF> lnLabelAt;
     };
     void drawTheoreticalCurve(const ShownCurve& curve);
     // The ln N axis's ticks and numbers shown, the design's hidden (or back).

@@ -19,7 +19,7 @@ void addDecayContextMenu(Form& window, DecayChartView& chart, DecayLessonView& l
                    [&chart, &lesson, curves = std::move(curves)](bool on) {
                        for (const CurveSeries& s : curves) {
                            if (on)
-                               chart.showTheoreticalCurve(s.faces, s.total, s.colour, s.labelAt);
+                               chart.showTheoreticalCurve(s.faces, s.total, s.colour, s.labelAt, s.lnLabelAt);
                            else
                                chart.hideTheoreticalCurve(s.faces);
                        }

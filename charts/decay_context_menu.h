@@ -23,6 +23,9 @@ struct CurveSeries {
     // Where the half-life label stands (top-left, twips); by default after
     // the dice axis's title, above every throw's cross.
     std::optional<QPointF> labelAt = std::nullopt;
+    // Where it stands in the ln N view, when the points would run through
+    // `labelAt` there.
+    std::optional<QPointF> lnLabelAt = std::nullopt;
 };
 
 // The context menu of a window with a decay chart: its table for "Copier les

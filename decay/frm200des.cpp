@@ -58,7 +58,7 @@ DecayBoardDesign frm200des::design()
         .fullLabelOffset = 800,
         .halfLabelOffset = 800,
     };
-    d.lnTextsAt = {1300, 6150};
+    d.lnTextsAt = {6800, 5950};
     d.halfLifeAt = {2700, 4500};
     d.menus = studyMenus(WindowId::frm200des);
     return d;

@@ -4,6 +4,7 @@
 // generator and a fixed clock, so the same program gives the same pictures.
 #include "all_windows.h"
 #include "application_setup.h"
+#include "lesson_pictures.h"
 #include "navigator.h"
 #include "random.h"
 #include "window_renderer.h"
@@ -130,6 +131,7 @@ int main(int argc, char* argv[])
     for (const QString& name : navigator.windowNames())
         if (wanted(name))
             allSaved &= renderer.renderWindow(name);
+    allSaved &= kubalia::renderLessonPictures(renderer, wanted);
     for (const QString& name : navigator.dialogNames())
         if (wanted(name))
             allSaved &= renderer.renderDialog(name);

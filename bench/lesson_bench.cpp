@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,6 +34,7 @@ struct Window {
     {
         form.resize(1920, 1080);
         form.show();
+        QTest::qWaitForWindowExposed(&form); // else a repaint paints nothing
         if (additions)
             for (const char* entry : {"mnuEchelleLog", "mnuCourbeTheorique"})
                 form.findChild<QAction*>(QString::fromLatin1(entry))->trigger();

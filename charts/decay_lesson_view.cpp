@@ -23,10 +23,18 @@ constexpr double kLineStep = 270; // one text under the other (8.25 points, 255 
 
 std::string decimalPoint() { return QLocale().decimalPoint().toStdString(); }
 
-void showText(QLabel* label, const std::string& text)
+// Placing or writing a label lays its text out again, which costs a throw
+// of a million dice a tenth of its time: each is done only when it changes
+// (the half-life's text is the same from its crossing on).
+void showText(DesignCanvas& canvas, QLabel* label, QPointF at, const std::string& text)
 {
-    setLabelText(label, QString::fromStdString(text));
-    label->show();
+    if (canvas.twipRect(label).topLeft() != at)
+        canvas.moveTwips(label, at);
+    const QString shown = QString::fromStdString(text);
+    if (label->text() != shown)
+        setLabelText(label, shown);
+    if (label->isHidden())
+        label->show();
 }
 
 } // namespace
@@ -114,10 +122,8 @@ void DecayLessonView::showTexts()
 
         const std::optional<LogLine> fit = ln ? fitLogDecay(left) : std::nullopt;
         if (fit) {
-            canvas_.moveTwips(s.fit, p.lnTextsAt);
-            canvas_.moveTwips(s.lambda, p.lnTextsAt + QPointF(0, kLineStep));
-            showText(s.fit, fitText(*fit, decimal));
-            showText(s.lambda, lambdaText(*fit, p.faces, decimal));
+            showText(canvas_, s.fit, p.lnTextsAt, fitText(*fit, decimal));
+            showText(canvas_, s.lambda, p.lnTextsAt + QPointF(0, kLineStep), lambdaText(*fit, p.faces, decimal));
             const float lastThrow = throwsAtX(chart_.frame(), static_cast<float>(chart_.lastAxisX()));
             std::vector<QPointF> points;
             for (const TwipPoint& e : lnLine(chart_.frame(), fit->intercept, fit->slope, total, lastThrow))
@@ -134,8 +140,8 @@ void DecayLessonView::showTexts()
 
         const std::optional<double> halfLife = halfLifeShown ? measuredHalfLife(left) : std::nullopt;
         if (halfLife) {
-            canvas_.moveTwips(s.halfLife, ln ? p.lnTextsAt + QPointF(0, 2 * kLineStep) : p.halfLifeAt);
-            showText(s.halfLife, measuredHalfLifeText(*halfLife, total, p.faces, decimal));
+            showText(canvas_, s.halfLife, ln ? p.lnTextsAt + QPointF(0, 2 * kLineStep) : p.halfLifeAt,
+                     measuredHalfLifeText(*halfLife, total, p.faces, decimal));
         } else {
             s.halfLife->hide();
         }

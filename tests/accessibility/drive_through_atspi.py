@@ -862,6 +862,7 @@ def run_real_x(pyatspi, hands):
     careless_hand(pyatspi, application, hands)
     screen_reader(pyatspi, application, hands)
     lesson_full_screen(pyatspi, application, hands)
+    __import__("lesson_real_x").ln_view(pyatspi, application, hands, sys.modules[__name__])
     start = wait_for("the start window", lambda: find(application(), "frame", START_CAPTION))
     wait_for("the start window active", lambda: hands.active_window()[0] == START_CAPTION)
     hands.click(find(start, "push button", "1- Caractère aléatoire du lancer de dés"))

@@ -53,6 +53,7 @@ node "$root/tests/web/drive.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the
 # fault that can be replayed; KUBALIA_CARELESS_SEED tries another.
 node "$root/tests/web/careless.mjs" "http://127.0.0.1:$port/" "$shots" 1000 "${KUBALIA_CARELESS_SEED:-7}" ||
     fail "the page failed under a careless hand (see $shots)"
+node "$root/tests/web/ln_view.mjs" "http://127.0.0.1:$port/" || fail "the ln N view failed in the page"
 
 # The page benchmark: a throw's time to the screen in each study window
 # against a bare repaint of the window, the start, the page's weight.

@@ -26,8 +26,11 @@ def ln_view(pyatspi, app, hands, drive):
     def labels():
         return [name for role, name, shown, enabled in window.controls() if role == "label" and shown and name]
 
+    # Found while the axis has its design's title, which chart_spots reads.
+    spot = drive.chart_spots(window, count=1)[0]
+
     def choose():
-        hands.click_at(*drive.chart_spots(window, count=1)[0], button=3)
+        hands.click_at(*spot, button=3)
         drive.wait_for("the right-click menu", lambda: len(hands.shown()) == 2)
         hands.key("l")  # the entry's access key: "Échelle &logarithmique (ln N)"
         drive.wait_for(f"{caption!r} active again", lambda: hands.active_window()[0] == caption

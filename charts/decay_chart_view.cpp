@@ -189,7 +189,8 @@ void DecayChartView::drawTheoreticalCurve(const ShownCurve& curve)
         for (const TwipPoint& p : theoreticalCurve(frame_, faces, total, lastThrow))
             points.emplace_back(p.x, p.y);
     }
-    canvas_.setCurve(curveName(faces), std::move(points), colour, 1);
+    // The ln N view's straight line is crisp, as the fit's is.
+    canvas_.setCurve(curveName(faces), std::move(points), colour, 1, !logScale_);
 
     const double halfLife = halfLifeThrows(faces);
     const QString text = QStringLiteral("%1 faces : demi-vie %2 lancers")

@@ -128,7 +128,8 @@ void DecayLessonView::showTexts()
             std::vector<QPointF> points;
             for (const TwipPoint& e : lnLine(chart_.frame(), fit->intercept, fit->slope, total, lastThrow))
                 points.emplace_back(e.x, e.y);
-            canvas_.setCurve(fitLineName(p.faces), std::move(points), p.colour, 2);
+            // Straight, and redrawn at every throw: crisp, as the axes are.
+            canvas_.setCurve(fitLineName(p.faces), std::move(points), p.colour, 2, false);
             s.lineDrawn = true;
         } else {
             s.fit->hide();

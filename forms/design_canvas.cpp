@@ -210,15 +210,17 @@ void DesignCanvas::paintEvent(QPaintEvent*)
         polygon.reserve(static_cast<qsizetype>(curve.twips.size()));
         for (const QPointF& p : curve.twips)
             polygon << mapper_.map(p);
+        painter.setRenderHint(QPainter::Antialiasing, curve.smooth);
         painter.setPen(QPen(curve.color, mapper_.penWidth(curve.width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(polygon);
     }
 }
 
-void DesignCanvas::setCurve(const QString& name, std::vector<QPointF> twips, QColor color, double widthPixels)
+void DesignCanvas::setCurve(const QString& name, std::vector<QPointF> twips, QColor color, double widthPixels,
+                            bool smooth)
 {
     removeCurve(name);
-    curves_.push_back({name, std::move(twips), color, widthPixels});
+    curves_.push_back({name, std::move(twips), color, widthPixels, smooth});
     update();
 }
 

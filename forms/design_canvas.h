@@ -50,8 +50,11 @@ public:
     int pointCount() const { return static_cast<int>(points_.size()); }
 
     // A thin continuous curve through points in twips, over the line controls;
-    // setting a name again replaces that curve.
-    void setCurve(const QString& name, std::vector<QPointF> twips, QColor color, double widthPixels);
+    // setting a name again replaces that curve. Not `smooth`, it is drawn
+    // without antialiasing: a long straight line smoothed costs a full
+    // repaint twice the time of a throw of a million dice.
+    void setCurve(const QString& name, std::vector<QPointF> twips, QColor color, double widthPixels,
+                  bool smooth = true);
     void removeCurve(const QString& name);
     // The curve's points, empty when there is none by that name.
     std::vector<QPointF> curve(const QString& name) const;
@@ -80,6 +83,7 @@ private:
         std::vector<QPointF> twips;
         QColor color;
         double width;
+        bool smooth;
     };
 
     void apply(QWidget* widget, const Placement& placement);

@@ -266,7 +266,9 @@ private slots:
         choose("mnuCourbeTheorique");
         QVERIFY(halfLife->isVisible());
         const auto left = populations(*window_).front().second;
-        // A million dice: two decimals, and within 0,05 throw of ln 2 / ln 1,2 = 3,80.
+        // A million dice: two decimals, and within 0,05 throw of ln 2 / ln 1,2
+        // = 3,80: a game's half-life scatters by 0,0055 throw, so 0,05 is nine
+        // scatters, a false failure under 10⁻¹⁸ for another seed.
         QVERIFY(halfLife->text().contains(QRegularExpression(QStringLiteral("^Demi-vie mesurée : 3,[78]\\d lancers$"))));
         QVERIFY(std::abs(*measuredHalfLife(left) - halfLifeThrows(6)) < 0.05);
         QVERIFY(window_->counterNews().endsWith(halfLife->text()));

@@ -192,10 +192,12 @@ void DecayChartView::drawTheoreticalCurve(const ShownCurve& curve)
     // The ln N view's straight line is crisp, as the fit's is.
     canvas_.setCurve(curveName(faces), std::move(points), colour, 1, !logScale_);
 
+    // To the decimals of the half-life a game measures beside it: 3,8 with
+    // 200 dice, 3,80 with a million, where games scatter by 0,005 throw.
     const double halfLife = halfLifeThrows(faces);
     const QString text = QStringLiteral("%1 faces : demi-vie %2 lancers")
                              .arg(faces)
-                             .arg(QLocale().toString(halfLife, 'f', 1));
+                             .arg(QLocale().toString(halfLife, 'f', halfLifeDecimals(total, faces)));
     QLabel* label = halfLifeLabel(faces);
     // By default on the line of "Nombre de dés restants", after it (30 twips
     // down, its smaller text on the title's baseline): above the cross of

@@ -48,9 +48,10 @@ DecayLessonView::DecayLessonView(DesignCanvas& canvas, DecayChartView& chart, st
     // Made at load, hidden, so that the window tells them while they show.
     for (std::size_t i = 0; i < populations_.size(); ++i) {
         const LessonPopulation& p = populations_[i];
-        shown_[i] = {addText(QStringLiteral("lblLnN%1").arg(p.faces), p.colour),
-                     addText(QStringLiteral("lblLambda%1").arg(p.faces), p.colour),
-                     addText(QStringLiteral("lblDemiVieMesuree%1").arg(p.faces), p.colour)};
+        // Where they first show, so that their first throw does not move them.
+        shown_[i] = {addText(QStringLiteral("lblLnN%1").arg(p.faces), p.colour, p.lnTextsAt),
+                     addText(QStringLiteral("lblLambda%1").arg(p.faces), p.colour, p.lnTextsAt + QPointF(0, kLineStep)),
+                     addText(QStringLiteral("lblDemiVieMesuree%1").arg(p.faces), p.colour, p.halfLifeAt)};
     }
     chart_.onViewChanged([this] { refresh(); });
 }
@@ -101,10 +102,10 @@ void DecayLessonView::refresh()
     showTexts();
 }
 
-QLabel* DecayLessonView::addText(const QString& name, QColor colour)
+QLabel* DecayLessonView::addText(const QString& name, QColor colour, QPointF at)
 {
     // The half-life labels' look: small, bold, in the population's colour.
-    return addLabel(canvas_, {.name = name, .rect = QRectF(0, 0, 2400, 255), .foreground = colour,
+    return addLabel(canvas_, {.name = name, .rect = QRectF(at, QSizeF(2400, 255)), .foreground = colour,
                               .font = {QStringLiteral("MS Sans Serif"), 8.25, true}, .visible = false,
                               .autoSize = true});
 }

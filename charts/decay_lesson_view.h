@@ -64,7 +64,7 @@ private:
     };
     void placeMarker(const LessonPopulation& p, int throwNumber, std::span<const std::int32_t> left);
     void showTexts();
-    QLabel* addText(const QString& name, QColor colour);
+    QLabel* addText(const QString& name, QColor colour, QPointF at);
 
     DesignCanvas& canvas_;
     DecayChartView& chart_;

@@ -8,6 +8,7 @@
 #include "marker_array.h"
 #include "twip_geometry_qt.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLocale>
 
@@ -23,18 +24,36 @@ constexpr double kLineStep = 270; // one text under the other (8.25 points, 255 
 
 std::string decimalPoint() { return QLocale().decimalPoint().toStdString(); }
 
-// Placing or writing a label lays its text out again, which costs a throw
-// of a million dice a tenth of its time: each is done only when it changes
-// (the half-life's text is the same from its crossing on).
+// Placing or writing a label lays its text out again (its font, its size,
+// the ink of its accents), which costs a throw of a million dice a third of
+// its time: each is done only when it changes (the half-life's text is the
+// same from its crossing on), and a text as wide as the one shown, as most
+// are when only digits change, takes the label as it stands.
 void showText(DesignCanvas& canvas, QLabel* label, QPointF at, const std::string& text)
 {
     if (canvas.twipRect(label).topLeft() != at)
         canvas.moveTwips(label, at);
     const QString shown = QString::fromStdString(text);
-    if (label->text() != shown)
-        setLabelText(label, shown);
+    if (label->text() != shown) {
+        const QFontMetricsF metrics(label->font());
+        if (metrics.horizontalAdvance(shown) == metrics.horizontalAdvance(label->text())) {
+            label->setText(shown);
+            label->setAccessibleName(shown);
+        } else {
+            setLabelText(label, shown);
+        }
+    }
     if (label->isHidden())
         label->show();
+}
+
+// A hidden label laid out beforehand with a text like the one it will show.
+void layOutHidden(DesignCanvas& canvas, QLabel* label, QPointF at, const std::string& text)
+{
+    if (canvas.twipRect(label).topLeft() != at)
+        canvas.moveTwips(label, at);
+    if (const QString shown = QString::fromStdString(text); label->text() != shown)
+        setLabelText(label, shown);
 }
 
 } // namespace
@@ -100,6 +119,34 @@ void DecayLessonView::refresh()
             placeMarker(p, n, left);
     }
     showTexts();
+    layOutAhead();
+}
+
+void DecayLessonView::layOutAhead()
+{
+    // The first throw shows the fit's texts: laid out now with the law's
+    // figures, as wide as the measured ones mostly are, they show then at
+    // the cost of a text written into a label as it stands.
+    const std::string decimal = decimalPoint();
+    for (std::size_t i = 0; i < populations_.size(); ++i) {
+        const LessonPopulation& p = populations_[i];
+        const Shown& s = shown_[i];
+        const std::span<const std::int32_t> left = p.left();
+        if (left.empty() || left[0] <= 0)
+            continue;
+        const int total = left[0];
+        const std::vector<std::int32_t> law = {
+            total, static_cast<std::int32_t>(std::lround(total * (1 - 1.0 / p.faces)))};
+        const std::optional<LogLine> fit = fitLogDecay(law);
+        if (chart_.logScale() && fit && s.fit->isHidden()) {
+            layOutHidden(canvas_, s.fit, p.lnTextsAt, fitText(*fit, decimal));
+            layOutHidden(canvas_, s.lambda, p.lnTextsAt + QPointF(0, kLineStep), lambdaText(*fit, p.faces, decimal));
+        }
+        if ((chart_.logScale() || chart_.theoreticalCurveShown()) && s.halfLife->isHidden())
+            layOutHidden(canvas_, s.halfLife,
+                         chart_.logScale() ? p.lnTextsAt + QPointF(0, 2 * kLineStep) : p.halfLifeAt,
+                         measuredHalfLifeText(halfLifeThrows(p.faces), total, p.faces, decimal));
+    }
 }
 
 QLabel* DecayLessonView::addText(const QString& name, QColor colour, QPointF at)

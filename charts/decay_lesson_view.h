@@ -64,6 +64,8 @@ private:
     };
     void placeMarker(const LessonPopulation& p, int throwNumber, std::span<const std::int32_t> left);
     void showTexts();
+    // The hidden texts laid out before the throw that shows them.
+    void layOutAhead();
     QLabel* addText(const QString& name, QColor colour, QPointF at);
 
     DesignCanvas& canvas_;

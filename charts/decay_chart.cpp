@@ -84,6 +84,27 @@ double halfLifeThrows(int faces)
     return std::log(2.0) / std::log(static_cast<double>(faces) / (faces - 1));
 }
 
+float decayLnYAt(const ChartFrame& frame, double lnN, int total)
+{
+    const double top = std::log(static_cast<double>(total));
+    return static_cast<float>(frame.yOrigine + (frame.yRepere - frame.yOrigine) * (lnN / top));
+}
+
+std::array<TwipPoint, 2> lnLine(const ChartFrame& frame, double intercept, double slope, int total, float lastThrow)
+{
+    double end = lastThrow;
+    if (slope < 0 && intercept > 0)
+        end = std::min(end, -intercept / slope);
+    const double lnEnd = intercept + slope * end;
+    return {TwipPoint{decayXAt(frame, 0), decayLnYAt(frame, intercept, total)},
+            TwipPoint{decayXAt(frame, static_cast<float>(end)), decayLnYAt(frame, lnEnd, total)}};
+}
+
+std::array<TwipSegment, 2> uprightCrossAt(float x, float y)
+{
+    return {TwipSegment{x, y - kHalfCross, x, y + kHalfCross}, TwipSegment{x - kHalfCross, y, x + kHalfCross, y}};
+}
+
 std::array<TwipSegment, 2> uprightCross(const ChartFrame& frame, int throwNumber, int removed, int total)
 {
     const float x = decayX(frame, throwNumber);

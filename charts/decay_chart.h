@@ -36,6 +36,15 @@ std::vector<TwipPoint> theoreticalCurve(const ChartFrame& frame, int faces, int 
 // Throws for half of the dice to leave on average with k faces: ln 2 / ln(k/(k-1)).
 double halfLifeThrows(int faces);
 
+// The ln N view: ln N0 at the vertical reference tick, where N0 stood, and
+// 0 on the throws axis.
+float decayLnYAt(const ChartFrame& frame, double lnN, int total);
+// The line ln N = intercept + slope × n from throw 0 to `lastThrow`, stopped
+// where it meets the throws axis (ln N = 0): its two ends in chart twips.
+std::array<TwipPoint, 2> lnLine(const ChartFrame& frame, double intercept, double slope, int total, float lastThrow);
+// An upright cross (+) centred anywhere (a throw's point in the ln N view).
+std::array<TwipSegment, 2> uprightCrossAt(float x, float y);
+
 // Upright cross (+) of throw n: member 2n vertical, member 2n+1 horizontal.
 std::array<TwipSegment, 2> uprightCross(const ChartFrame& frame, int throwNumber, int removed, int total);
 // Diagonal cross (x) of throw n.

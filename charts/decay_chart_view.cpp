@@ -2,6 +2,7 @@
 #include "decay_chart_view.h"
 
 #include "controls.h"
+#include "decay_lesson.h"
 #include "design_canvas.h"
 #include "design_style.h"
 #include "system_colors.h"
@@ -11,6 +12,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kubalia {
 namespace {
@@ -18,6 +20,12 @@ namespace {
 QString curveName(int faces) { return QStringLiteral("Courbe%1").arg(faces); }
 
 constexpr double kDiceTitleWidth = 2535; // Label4(3)
+const QString kDiceTitle = QStringLiteral("Nombre de dés restants");
+const QString kLnTitle = QStringLiteral("ln N (dés restants)");
+// The design's ticks of N/4, N/2 and 3N/4, which the ln N view replaces; the
+// reference tick Line1(8) stays, at ln N0, the height of throw 0.
+constexpr int kLinearTicks[] = {5, 6, 7};
+constexpr int kLinearNumbers[] = {1, 2};
 
 } // namespace
 
@@ -43,7 +51,7 @@ AxisChartDesign DecayChartView::chartDesign(const DecayChartDesign& design)
         // The titles are see-through (the window's colour all the same): the
         // ten-face curve and its late markers run along the empty lower part
         // of "Nombre de lancers" and must not vanish behind it.
-        {3, QStringLiteral("Nombre de dés restants"), title(design.diceTitle, kDiceTitleWidth), ChartText::Title,
+        {3, kDiceTitle, title(design.diceTitle, kDiceTitleWidth), ChartText::Title,
          Qt::AlignLeft | Qt::AlignTop, false, true},
         {4, QStringLiteral("Nombre de lancers"), title(design.throwsTitle, 2055), ChartText::Title,
          Qt::AlignLeft | Qt::AlignTop, false, true},
@@ -62,6 +70,7 @@ DecayChartView::DecayChartView(DesignCanvas& canvas, const DecayChartDesign& des
     , design_(design)
     , markers_(canvas, QStringLiteral("Line2"), 122, kDecaySeries, 4)
     , axes_(canvas, chartDesign(design))
+    , total_(design.dice)
 {
 }
 
@@ -73,37 +82,126 @@ void DecayChartView::setUp()
     markers_.member(1)->setLine(toQt(start[1]));
     markers_.member(0)->setVisible(true);
     markers_.member(1)->setVisible(true);
+    if (logScale_)
+        showLogAxis(true);
     for (const auto& changed : viewChanged_)
         changed();
 }
 
-std::optional<QPointF> DecayChartView::place(double throws, int diceLeft) const
+void DecayChartView::setLogScale(bool on)
 {
-    if (design_.dice <= 0)
-        return std::nullopt;
-    return QPointF(decayXAt(frame_, static_cast<float>(throws)),
-                   decayYAt(frame_, static_cast<float>(design_.dice - diceLeft), design_.dice));
+    if (on == logScale_)
+        return;
+    logScale_ = on;
+    showLogAxis(on);
+    for (const ShownCurve& curve : shownCurves_)
+        drawTheoreticalCurve(curve);
+    for (const auto& changed : viewChanged_)
+        changed();
 }
 
-void DecayChartView::onViewChanged(std::function<void()> changed) { viewChanged_.push_back(std::move(changed)); }
+void DecayChartView::showLogAxis(bool on)
+{
+    for (int index : kLinearTicks)
+        if (LineControl* tick = axes_.line(index))
+            tick->setVisible(!on);
+    for (int index : kLinearNumbers)
+        if (QLabel* number = axes_.label(index))
+            number->setVisible(!on);
+    setLabelText(axes_.label(3), on ? kLnTitle : kDiceTitle);
+    if (!on) {
+        for (LineControl* tick : lnTicks_)
+            tick->setVisible(false);
+        for (QLabel* number : lnNumbers_)
+            number->hide();
+        return;
+    }
+    // Tick 0 is the throws axis, numbered by Label4(0) already.
+    const std::vector<int> ticks = lnTicks(total_);
+    const TwipSegment& reference = design_.axes.verticalReference;
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+        const float y = decayLnYAt(frame_, ticks[i], total_);
+        const QLineF segment(reference.x1, y, reference.x2, y);
+        if (lnTicks_.size() < i) {
+            lnTicks_.push_back(canvas_.addLine(QStringLiteral("LineLn(%1)").arg(i), segment,
+                                               axes_.verticalAxis().color(), 3));
+            lnNumbers_.push_back(addLabel(canvas_, {.name = QStringLiteral("Label4Ln(%1)").arg(i),
+                                                    .rect = QRectF(0, 0, 495, 375),
+                                                    .background = canvas_.background(),
+                                                    .font = sansSerif(13.5, true)}));
+        }
+        LineControl* tick = lnTicks_[i - 1];
+        tick->setLine(segment);
+        tick->setVisible(true);
+        QLabel* number = lnNumbers_[i - 1];
+        setLabelText(number, QString::number(ticks[i]));
+        // Where Label4(0) stands for 0: 600 twips left of the axis, 240 up.
+        canvas_.moveTwips(number, QPointF(frame_.xOrigine - 600, y - 240));
+        number->show();
+    }
+    for (std::size_t i = ticks.size(); i <= lnTicks_.size(); ++i) {
+        if (i == 0)
+            continue;
+        lnTicks_[i - 1]->setVisible(false);
+        lnNumbers_[i - 1]->hide();
+    }
+}
+
+double DecayChartView::lastAxisX() const
+{
+    const TwipSegment& axis = design_.axes.horizontalAxis;
+    return std::max(axis.x1, axis.x2);
+}
+
+std::optional<QPointF> DecayChartView::place(double throws, int diceLeft) const
+{
+    const float x = decayXAt(frame_, static_cast<float>(throws));
+    if (!logScale_)
+        return QPointF(x, decayYAt(frame_, static_cast<float>(total_ - diceLeft), total_));
+    if (diceLeft <= 0)
+        return std::nullopt;
+    return QPointF(x, decayLnYAt(frame_, std::log(static_cast<double>(diceLeft)), total_));
+}
 
 } // namespace kubalia
 
 namespace kubalia {
 
-void DecayChartView::showTheoreticalCurve(int faces, int total, QColor colour, std::optional<QPointF> labelAt)
+void DecayChartView::showTheoreticalCurve(int faces, int total, QColor colour, std::optional<QPointF> labelAt,
+                                          std::optional<QPointF> lnLabelAt)
 {
+    std::erase_if(shownCurves_, [&](const ShownCurve& c) { return c.faces == faces; });
+    shownCurves_.push_back({faces, total, colour, labelAt, lnLabelAt});
+    drawTheoreticalCurve(shownCurves_.back());
+}
+
+void DecayChartView::drawTheoreticalCurve(const ShownCurve& curve)
+{
+    const int faces = curve.faces;
+    const int total = curve.total;
+    const QColor colour = curve.colour;
+    const std::optional<QPointF>& labelAt = logScale_ && curve.lnLabelAt ? curve.lnLabelAt : curve.labelAt;
     const TwipSegment& axis = design_.axes.horizontalAxis;
     const float lastThrow = throwsAtX(frame_, static_cast<float>(std::max(axis.x1, axis.x2)));
     std::vector<QPointF> points;
-    for (const TwipPoint& p : theoreticalCurve(frame_, faces, total, lastThrow))
-        points.emplace_back(p.x, p.y);
-    canvas_.setCurve(curveName(faces), std::move(points), colour, 1);
+    if (logScale_) {
+        // The law is a straight line there: ln N0 − n ln(k/(k−1)).
+        for (const TwipPoint& p : lnLine(frame_, std::log(static_cast<double>(total)), -lambdaOf(faces), total, lastThrow))
+            points.emplace_back(p.x, p.y);
+    } else {
+        for (const TwipPoint& p : theoreticalCurve(frame_, faces, total, lastThrow))
+            points.emplace_back(p.x, p.y);
+    }
+    // The ln N view's straight line is crisp, as the fit's is.
+    canvas_.setCurve(curveName(faces), std::move(points), colour, 1,
+                     logScale_ ? DesignCanvas::Stroke::Crisp : DesignCanvas::Stroke::Smooth);
 
+    // To the decimals of the half-life a game measures beside it: 3,8 with
+    // 200 dice, 3,80 with a million, where games scatter by 0,005 throw.
     const double halfLife = halfLifeThrows(faces);
     const QString text = QStringLiteral("%1 faces : demi-vie %2 lancers")
                              .arg(faces)
-                             .arg(QLocale().toString(halfLife, 'f', 1));
+                             .arg(QLocale().toString(halfLife, 'f', halfLifeDecimals(total, faces)));
     QLabel* label = halfLifeLabel(faces);
     // By default on the line of "Nombre de dés restants", after it (30 twips
     // down, its smaller text on the title's baseline): above the cross of
@@ -127,6 +225,7 @@ void DecayChartView::showTheoreticalCurve(int faces, int total, QColor colour, s
 
 void DecayChartView::hideTheoreticalCurve(int faces)
 {
+    std::erase_if(shownCurves_, [&](const ShownCurve& c) { return c.faces == faces; });
     canvas_.removeCurve(curveName(faces));
     if (QLabel* label = halfLifeLabel(faces))
         label->hide();

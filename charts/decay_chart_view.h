@@ -35,7 +35,7 @@ struct DecayChartDesign {
     float fullLabelOffset = 800; // dN
     float halfLabelOffset = 800; // dN2
     bool centreZeroThrowsLabel = false; // Label4(9)
-    int dice = 0; // N, whose games place() puts on the chart (none where it is 0)
+    int dice = 0; // N, the dice of throw 0, which place() and the ln N view read
 };
 
 // The decay chart's controls on a window: the axis chart (lines Line1(0..13),
@@ -55,20 +55,47 @@ public:
     // end ("Courbe6", "Courbe10"), and its label with the half-life in throws,
     // at `labelAt` or else after the dice axis's title, clear of every cross.
     // The chart must be set up.
+    // In the ln N view the curve is the law's straight line, its label at
+    // `lnLabelAt` if given.
     void showTheoreticalCurve(int faces, int total, QColor colour,
-                              std::optional<QPointF> labelAt = std::nullopt);
+                              std::optional<QPointF> labelAt = std::nullopt,
+                              std::optional<QPointF> lnLabelAt = std::nullopt);
     void hideTheoreticalCurve(int faces);
 
-    // Where a game stands on the chart (twips) with `diceLeft` of the N dice
-    // left after `throws` throws, in the way the chart now shows the dice;
-    // none where it shows no point (and on a chart of no single N).
-    std::optional<QPointF> place(double throws, int diceLeft) const;
-    // `changed` is called whenever place() may put points elsewhere (each set-up).
-    void onViewChanged(std::function<void()> changed);
     // The half-life label of `faces`-face dice; null until first shown.
     QLabel* halfLifeLabel(int faces) const;
+    bool theoreticalCurveShown() const { return !shownCurves_.empty(); }
+
+    // The dice of throw 0, which the ln N view and place() read.
+    void setDice(int total) { total_ = total; }
+    int dice() const { return total_; }
+
+    // "Échelle logarithmique (ln N)": the vertical axis in ln N, from 0 at
+    // the throws axis to ln N0 at the reference tick, ticks by lnTicks();
+    // off, the design's axis again. The theoretical curves follow.
+    bool logScale() const { return logScale_; }
+    void setLogScale(bool on);
+    // Where `diceLeft` dice after `throws` throws stand on the chart as it
+    // shows now (twips); none in the ln N view for no die.
+    std::optional<QPointF> place(double throws, int diceLeft) const;
+    // Called after each set-up (a reset) and each change of the view (the
+    // scale), once the axis is redrawn.
+    void onViewChanged(std::function<void()> changed) { viewChanged_.push_back(std::move(changed)); }
+    // The right end of the throws axis (twips), where the curves stop.
+    double lastAxisX() const;
 
 private:
+    struct ShownCurve {
+        int faces;
+        int total;
+        QColor colour;
+        std::optional<QPointF> labelAt;
+        std::optional<QPointF> lnLabelAt;
+    };
+    void drawTheoreticalCurve(const ShownCurve& curve);
+    // The ln N axis's ticks and numbers shown, the design's hidden (or back).
+    void showLogAxis(bool on);
+
     static AxisChartDesign chartDesign(const DecayChartDesign& design);
 
     DesignCanvas& canvas_;
@@ -77,6 +104,12 @@ private:
     AxisChartView axes_;
     ChartFrame frame_;
     std::vector<std::pair<int, QLabel*>> halfLifeLabels_;
+    std::vector<ShownCurve> shownCurves_;
+    int total_ = 0;
+    bool logScale_ = false;
+    // Made on the first switch to ln N: nothing of it exists before.
+    std::vector<LineControl*> lnTicks_;
+    std::vector<QLabel*> lnNumbers_;
     std::vector<std::function<void()>> viewChanged_;
 };
 

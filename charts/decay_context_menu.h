@@ -12,6 +12,7 @@
 namespace kubalia {
 
 class DecayChartView;
+class DecayLessonView;
 class Form;
 class KeptGamesView;
 
@@ -23,12 +24,16 @@ struct CurveSeries {
     // Where the half-life label stands (top-left, twips); by default after
     // the dice axis's title, above every throw's cross.
     std::optional<QPointF> labelAt = std::nullopt;
+    // Where it stands in the ln N view, when the points would run through
+    // `labelAt` there.
+    std::optional<QPointF> lnLabelAt = std::nullopt;
 };
 
 // The context menu of a window with a decay chart: its table for "Copier les
-// données" and the "Courbe théorique" toggle, off when the window opens.
-void addDecayContextMenu(Form& window, DecayChartView& chart, std::function<std::string()> table,
-                         std::vector<CurveSeries> curves);
+// données", the "Courbe théorique" and "Échelle logarithmique (ln N)"
+// toggles, off when the window opens.
+void addDecayContextMenu(Form& window, DecayChartView& chart, DecayLessonView& lesson,
+                         std::function<std::string()> table, std::vector<CurveSeries> curves);
 
 // "Garder les parties" in that context menu, off when the window opens.
 void addKeptGamesToggle(Form& window, KeptGamesView& kept);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "decay_lesson.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace kubalia {
@@ -90,6 +92,144 @@ std::optional<Spread> spreadOf(std::span<const double> values)
         spread.standardDeviation = std::sqrt(squares / (spread.count - 1));
     }
     return spread;
+}
+
+double lambdaOf(int faces)
+{
+    return std::log(static_cast<double>(faces) / (faces - 1));
+}
+
+std::vector<int> lnTicks(int total)
+{
+    const double top = total > 1 ? std::log(static_cast<double>(total)) : 0.0;
+    constexpr int kMostTicks = 7;
+    int step = 1;
+    for (int decade = 1;; decade *= 10) {
+        const int steps[] = {decade, 2 * decade, 5 * decade};
+        bool found = false;
+        for (int s : steps)
+            if (!found && std::floor(top / s) + 1 <= kMostTicks) {
+                step = s;
+                found = true;
+            }
+        if (found)
+            break;
+    }
+    std::vector<int> ticks;
+    // A tick exactly at ln N0 stays: the reference is the same height.
+    for (int t = 0; t <= top + 1e-9; t += step)
+        ticks.push_back(t);
+    return ticks;
+}
+
+std::string decimalText(double value, int decimals, std::string_view decimal, std::string_view minus)
+{
+    // In whole units of the last decimal, so that no locale of the C library
+    // (Qt sets the user's) changes the text, and rounding is done once.
+    const double unit = std::pow(10.0, decimals);
+    const long long units = std::llround(value * unit);
+    const long long whole = std::llabs(units) / static_cast<long long>(unit);
+    // No "−0,000": a value that rounds to zero has no sign.
+    std::string text = units < 0 ? std::string(minus) : std::string();
+    text += std::to_string(whole);
+    if (decimals > 0) {
+        const std::string fraction = std::to_string(std::llabs(units) % static_cast<long long>(unit));
+        text += decimal;
+        text += std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') + fraction;
+    }
+    return text;
+}
+
+int lambdaDecimals(double slopeError)
+{
+    constexpr int kFewest = 3;
+    if (!(slopeError > 0) || !std::isfinite(slopeError))
+        return kFewest;
+    // The decimal of the error's first significant digit once rounded to
+    // that digit: 0,00096 rounds to 0,001, three decimals.
+    int place = static_cast<int>(std::floor(-std::log10(slopeError))) + 1;
+    const double scale = std::pow(10.0, place);
+    if (std::round(slopeError * scale) >= 10)
+        --place;
+    return std::clamp(place, kFewest, 12);
+}
+
+std::string fitText(const LogLine& line, std::string_view decimal)
+{
+    const int decimals = lambdaDecimals(line.slopeError);
+    const double lambda = -line.slope;
+    return "ln N = " + decimalText(line.intercept, 2, decimal) + (lambda >= 0 ? " − " : " + ")
+        + decimalText(std::fabs(lambda), decimals, decimal) + " × n";
+}
+
+std::string lambdaText(const LogLine& line, int faces, std::string_view decimal)
+{
+    const int decimals = lambdaDecimals(line.slopeError);
+    return "λ mesuré : " + decimalText(-line.slope, decimals, decimal) + " ± "
+        + decimalText(line.slopeError, decimals, decimal) + " par lancer ; théorie : ln(" + std::to_string(faces) + '/'
+        + std::to_string(faces - 1) + ") = " + decimalText(lambdaOf(faces), decimals, decimal);
+}
+
+double halfLifeScatter(int total, int faces)
+{
+    return 1.0 / (lambdaOf(faces) * std::sqrt(static_cast<double>(total)));
+}
+
+int halfLifeDecimals(int total, int faces)
+{
+    return halfLifeScatter(total, faces) < 0.05 ? 2 : 1;
+}
+
+std::string measuredHalfLifeText(double halfLife, int total, int faces, std::string_view decimal)
+{
+    return "Demi-vie mesurée : " + decimalText(halfLife, halfLifeDecimals(total, faces), decimal) + " lancers";
+}
+
+std::string withLnColumns(std::string_view table, std::span<const LessonSeries> series, std::string_view decimal)
+{
+    constexpr int kTableDecimals = 6;
+    const auto cell = [&](double v) { return decimalText(v, kTableDecimals, decimal, "-"); };
+    std::string text;
+    std::size_t row = 0, start = 0;
+    while (start < table.size()) {
+        std::size_t end = table.find('\n', start);
+        if (end == std::string_view::npos)
+            end = table.size();
+        text += table.substr(start, end - start);
+        for (const LessonSeries& s : series) {
+            text += '\t';
+            if (row == 0)
+                text += s.name;
+            else if (row - 1 < s.left.size() && s.left[row - 1] > 0)
+                text += cell(std::log(static_cast<double>(s.left[row - 1])));
+        }
+        text += '\n';
+        start = end + 1;
+        ++row;
+    }
+
+    std::vector<std::optional<LogLine>> fits;
+    for (const LessonSeries& s : series)
+        fits.push_back(fitLogDecay(s.left));
+    const auto line = [&](const char* title, auto value) {
+        text += title;
+        for (const std::optional<LogLine>& fit : fits) {
+            text += '\t';
+            if (fit)
+                text += value(*fit);
+        }
+        text += '\n';
+    };
+    text += "\nDroite ln N = a + b × n (moindres carrés, N ≥ " + std::to_string(kFitFloor) + ", pondérés par N)";
+    for (const LessonSeries& s : series)
+        text += '\t' + s.name;
+    text += '\n';
+    line("Ordonnée à l'origine a", [&](const LogLine& f) { return cell(f.intercept); });
+    line("Pente b (par lancer)", [&](const LogLine& f) { return cell(f.slope); });
+    line("λ mesuré = −b (par lancer)", [&](const LogLine& f) { return cell(-f.slope); });
+    line("Écart type de λ", [&](const LogLine& f) { return cell(f.slopeError); });
+    line("Dernier lancer ajusté", [&](const LogLine& f) { return std::to_string(f.lastThrow); });
+    return text;
 }
 
 } // namespace kubalia

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace kubalia {
 
@@ -49,5 +52,48 @@ struct Spread {
     int count = 0;
 };
 std::optional<Spread> spreadOf(std::span<const double> values);
+
+// The probability of leaving at each throw of a die with `faces` faces, as
+// the ln N view reads it off the slope: ln(k/(k−1)).
+double lambdaOf(int faces);
+
+// The ticks of the ln N axis, from 0 to ln N0: every multiple of the first
+// step of 1, 2, 5, 10, 20 ... that puts at most seven ticks on the axis
+// (0, 1 ... 5 for 200 dice; 0, 2 ... 12 for a million).
+std::vector<int> lnTicks(int total);
+
+// The lesson's texts, with the user's decimal separator `decimal`.
+// λ takes three decimals, or more where its error needs them: the error
+// rounded to one significant digit sets the last decimal of λ, the error
+// and the theory alike.
+int lambdaDecimals(double slopeError);
+// "ln N = 12,82 − 0,1823 × n": the intercept with two decimals.
+std::string fitText(const LogLine& line, std::string_view decimal);
+// "λ mesuré : 0,1823 ± 0,0002 par lancer ; théorie : ln(6/5) = 0,1823".
+std::string lambdaText(const LogLine& line, int faces, std::string_view decimal);
+
+// How far a game's half-life falls from the law's, in throws: ln N at the
+// crossing scatters by 1/√N0 (its variance (2 − 1)/N0), and the curve
+// falls by λ a throw there, so 1/(λ √N0): 0,39 throw with 200 dice, 0,005
+// with a million.
+double halfLifeScatter(int total, int faces);
+// Two decimals where the scatter is under 0,05 throw, else one.
+int halfLifeDecimals(int total, int faces);
+// "Demi-vie mesurée : 3,80 lancers".
+std::string measuredHalfLifeText(double halfLife, int total, int faces, std::string_view decimal);
+
+// A number with `decimals` decimals and the separator `decimal`, `minus` for
+// its sign (a spreadsheet reads only "-"), and no sign on a value that
+// rounds to zero.
+std::string decimalText(double value, int decimals, std::string_view decimal, std::string_view minus = "−");
+
+// What "Copier les données" adds in the ln N view: `table` (tab-separated,
+// a header line then one line per throw from 0) with one ln N column per
+// population (empty where no die is left), and below it the fit of each.
+struct LessonSeries {
+    std::string name;                 // the column's title: "ln N", "ln N (6 faces)"
+    std::span<const std::int32_t> left; // dice left after each throw
+};
+std::string withLnColumns(std::string_view table, std::span<const LessonSeries> series, std::string_view decimal);
 
 } // namespace kubalia

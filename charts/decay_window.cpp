@@ -32,14 +32,23 @@ QPushButton* DecayWindow::addResetButton(QRectF rect, FontSpec font)
 }
 
 void DecayWindow::finishLoad(std::function<void()> onReset, const std::vector<MenuSpec>& menus,
-                             std::function<std::string()> table, std::vector<CurveSeries> curves)
+                             std::function<std::string()> table, std::vector<CurveSeries> curves,
+                             std::vector<LessonPopulation> populations)
 {
     connect(throwButton_, &QPushButton::clicked, this, [this] { throwDice(); });
     connect(resetButton_, &QPushButton::clicked, this, std::move(onReset));
     addMenus(*this, menus);
+    chart_->setDice(curves.front().total);
+    lesson_ = std::make_unique<DecayLessonView>(canvas(), *chart_, std::move(populations));
+    std::vector<Told> told;
+    for (QLabel* text : lesson_->texts())
+        told.push_back({.value = text});
+    alsoTellAfterEachThrow(std::move(told));
+    // The copy: the game, its ln N and fit when shown, then the kept games.
+    table = [this, shown = std::move(table)] { return lesson_->withLnColumns(shown()); };
     if (keptGames_)
         table = [this, shown = std::move(table)] { return keptGames_->table(shown()); };
-    addDecayContextMenu(*this, *chart_, std::move(table), std::move(curves));
+    addDecayContextMenu(*this, *chart_, *lesson_, std::move(table), std::move(curves));
     if (keptGames_)
         addKeptGamesToggle(*this, *keptGames_);
     reset();
@@ -63,6 +72,7 @@ void DecayWindow::throwDice()
     const Throw underWay(*this);
     throwButton_->setEnabled(false);
     throwOnce();
+    lesson_->afterThrow();
 }
 
 void DecayWindow::restartChart(int lastMarker)
@@ -70,6 +80,8 @@ void DecayWindow::restartChart(int lastMarker)
     chart_->markers().hide(2, lastMarker);
     throwButton_->setEnabled(true);
     chart_->setUp();
+    if (lesson_)
+        lesson_->refresh();
 }
 
 } // namespace kubalia

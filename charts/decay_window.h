@@ -3,6 +3,7 @@
 
 #include "decay_chart_view.h"
 #include "decay_context_menu.h"
+#include "decay_lesson_view.h"
 #include "fonts.h"
 #include "kept_games_view.h"
 #include "form.h"
@@ -31,6 +32,7 @@ public:
     DecayChartView& chart() { return *chart_; }
     // "Garder les parties", on the windows that offer it (null elsewhere).
     KeptGamesView* keptGames() const { return keptGames_.get(); }
+    DecayLessonView& lesson() { return *lesson_; }
 
     // The window's load and its fresh start: everything back to the start.
     virtual void reset() = 0;
@@ -48,9 +50,11 @@ protected:
     QPushButton* addResetButton(QRectF rect, FontSpec font);
 
     // The end of the load: "lancer" throws, "R.A.Z." does `onReset`, the menus
-    // and the chart's context menu, then the window resets.
+    // and the chart's context menu, what the lesson shows of `populations`
+    // (the first one's dice are the chart's), then the window resets.
     void finishLoad(std::function<void()> onReset, const std::vector<MenuSpec>& menus,
-                    std::function<std::string()> table, std::vector<CurveSeries> curves);
+                    std::function<std::string()> table, std::vector<CurveSeries> curves,
+                    std::vector<LessonPopulation> populations);
     // Offers "Garder les parties" for games of `dice` dice, its table at
     // `tableAt` (twips); before finishLoad().
     void offerKeptGames(int dice, QPointF tableAt);
@@ -67,6 +71,7 @@ protected:
 
     std::unique_ptr<DecayChartView> chart_;
     std::unique_ptr<KeptGamesView> keptGames_;
+    std::unique_ptr<DecayLessonView> lesson_;
     QPushButton* throwButton_ = nullptr;
     QPushButton* resetButton_ = nullptr;
 };

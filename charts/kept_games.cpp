@@ -64,24 +64,7 @@ std::optional<Spread> KeptGames::spread() const
     return spreadOf(halfLives);
 }
 
-std::string decimalText(double value, int decimals, std::string_view separator)
-{
-    // In whole units of the last decimal, so that no locale of the C library
-    // (Qt sets the user's) changes the text, and rounding is done once.
-    const double unit = std::pow(10.0, decimals);
-    const long long units = std::llround(value * unit);
-    const long long whole = std::llabs(units) / static_cast<long long>(unit);
-    std::string text = units < 0 ? "-" : "";
-    text += std::to_string(whole);
-    if (decimals > 0) {
-        std::string fraction = std::to_string(std::llabs(units) % static_cast<long long>(unit));
-        text += separator;
-        text += std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') + fraction;
-    }
-    return text;
-}
-
-int halfLifeDecimals(int dice)
+int keptHalfLifeDecimals(int dice)
 {
     const double scatter = 5.3 / std::sqrt(static_cast<double>(std::max(dice, 1)));
     const int firstDigit = static_cast<int>(std::floor(-std::log10(scatter)));

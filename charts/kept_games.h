@@ -44,15 +44,11 @@ private:
     int kept_ = 0;
 };
 
-// `value` rounded to `decimals` places, written with `separator` between
-// the whole part and the decimals (the user's regional one: "3,84").
-std::string decimalText(double value, int decimals, std::string_view separator);
-
 // How many decimals show the scatter of half-lives between games of `dice`
 // dice: about 5,3/√N throws, shown to its first significant digit and one
 // more (0,38 with 200 dice, 0,17 with 1000), but never below a thousandth
 // (0,005 with a million), which is already far finer than a chart is read.
-int halfLifeDecimals(int dice);
+int keptHalfLifeDecimals(int dice);
 
 // One game's line of the window's table, under a title that gives the unit
 // (lancers): "Partie 3 : 3,84", or "Partie 3 : —" when it never reached

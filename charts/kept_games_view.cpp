@@ -32,7 +32,7 @@ std::string separator() { return QLocale().decimalPoint().toStdString(); }
 KeptGamesView::KeptGamesView(DesignCanvas& canvas, DecayChartView& chart, int dice, QPointF tableAt)
     : canvas_(canvas)
     , chart_(chart)
-    , decimals_(halfLifeDecimals(dice))
+    , decimals_(keptHalfLifeDecimals(dice))
     , tableAt_(tableAt)
 {
     // The ln N view places the games elsewhere: the curves follow it.
@@ -129,7 +129,7 @@ void KeptGamesView::drawCurves()
             }
             points.push_back(*at);
         }
-        canvas_.setCurve(curveName(slot), std::move(points), kKeptGame, kCurveWidth, true);
+        canvas_.setCurve(curveName(slot), std::move(points), kKeptGame, kCurveWidth, DesignCanvas::Stroke::Beneath);
     }
 }
 

@@ -148,8 +148,22 @@ frm1Mdesdivers::frm1Mdesdivers(Module1& shared, Random& rng)
     // other curve and the ten-face markers of throws 6 and 7.
     finishLoad([this] { reset(); }, studyMenus(WindowId::frm1Mdesdivers),
                [this] { return comparisonTable(game_.sixFaceHistory(), game_.tenFaceHistory()); },
-               {{.faces = 6, .total = game_.dice(), .colour = kSixFaceSeries, .labelAt = QPointF(2700, 960)},
-                {.faces = 10, .total = game_.dice(), .colour = kTenFaceSeries, .labelAt = QPointF(2700, 1260)}});
+               // In the ln N view the points run through there: the legend goes
+               // up, after the axis's title, where both lines have not come down.
+               {{.faces = 6, .total = game_.dice(), .colour = kSixFaceSeries, .labelAt = QPointF(2700, 960),
+                 .lnLabelAt = QPointF(4800, 390)},
+                {.faces = 10, .total = game_.dice(), .colour = kTenFaceSeries, .labelAt = QPointF(2700, 1260),
+                 .lnLabelAt = QPointF(4800, 660)}},
+               // The ln N texts in the chart's lower left, under both lines;
+               // the measured half-lives under the law's.
+               {{.faces = 6, .colour = kSixFaceSeries, .markers = &chart_->markers(),
+                 .markerLimit = ComparisonGame::kMarkerLimit,
+                 .left = [this] { return game_.sixFaceHistory().left(); }, .lnTextsAt = {2400, 5200},
+                 .halfLifeAt = {2700, 1560}},
+                {.faces = 10, .colour = kTenFaceSeries, .markers = tenFaceMarkers_.get(), .diagonalMarkers = true,
+                 .markerLimit = ComparisonGame::kMarkerLimit,
+                 .left = [this] { return game_.tenFaceHistory().left(); }, .lnTextsAt = {2400, 6100},
+                 .halfLifeAt = {2700, 1860}}});
 }
 
 frm1Mdesdivers::~frm1Mdesdivers() = default;

@@ -72,7 +72,10 @@ DecayBoardWindow::DecayBoardWindow(const DecayBoardDesign& design, Module1& shar
 
     offerKeptGames(design.rules.dice, design.keptGamesTable);
     finishLoad([this] { reset(); }, design.menus, [this] { return decayTable(game_.history()); },
-               {{.faces = 6, .total = design.rules.dice, .colour = kDecaySeries}});
+               {{.faces = 6, .total = design.rules.dice, .colour = kDecaySeries}},
+               {{.faces = 6, .colour = kDecaySeries, .markers = &chart_->markers(),
+                 .markerLimit = design.rules.markerLimit, .left = [this] { return game_.history().left(); },
+                 .lnTextsAt = design.lnTextsAt, .halfLifeAt = design.halfLifeAt}});
 }
 
 DecayBoardWindow::~DecayBoardWindow() = default;

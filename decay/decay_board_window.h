@@ -37,6 +37,10 @@ struct DecayBoardDesign {
     QRectF endMessage;      // Label5
     DecayChartDesign chart;
     QPointF keptGamesTable; // where "Garder les parties" lists the kept games (top-left)
+    // The lesson's texts: in the ln N view (below the points' line) and the
+    // measured half-life in the design's view (above the curve).
+    QPointF lnTextsAt;
+    QPointF halfLifeAt;
     std::vector<MenuSpec> menus;
 };
 

@@ -62,6 +62,8 @@ DecayBoardDesign frm1000des::design()
     // Below the counters and the last-throw line, left of "R.A.Z.", above
     // where the crosses of a game lie by then.
     d.keptGamesTable = {4700, 5700};
+    d.lnTextsAt = {1300, 6400};
+    d.halfLifeAt = {2880, 5100};
     d.menus = studyMenus(WindowId::frm1000des);
     return d;
 }

@@ -98,7 +98,12 @@ frm1Mdes::frm1Mdes(Module1& shared, Random& rng)
     // "R.A.Z." asks first.
     finishLoad([this] { askReset(); },
                studyMenus(WindowId::frm1Mdes),
-               [this] { return decayTable(game_.history()); }, {{.faces = 6, .total = kDice, .colour = kDecaySeries}});
+               [this] { return decayTable(game_.history()); }, {{.faces = 6, .total = kDice, .colour = kDecaySeries}},
+               // The ln N texts under the points' line, the measured half-life
+               // under the law's, above the counters.
+               {{.faces = 6, .colour = kDecaySeries, .markers = &chart_->markers(),
+                 .markerLimit = kMillionDiceRules.markerLimit, .left = [this] { return game_.history().left(); },
+                 .lnTextsAt = {2400, 5000}, .halfLifeAt = {4815, 660}}});
 }
 
 frm1Mdes::~frm1Mdes() = default;

@@ -62,6 +62,8 @@ DecayBoardDesign frm200des::design()
     // Below the counters and the last-throw line, left of "R.A.Z.", above
     // where the crosses of a game lie by then.
     d.keptGamesTable = {5000, 5450};
+    d.lnTextsAt = {6800, 5950};
+    d.halfLifeAt = {2700, 4500};
     d.menus = studyMenus(WindowId::frm200des);
     return d;
 }

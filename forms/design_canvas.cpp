@@ -212,12 +212,13 @@ void DesignCanvas::paintCurves(QPainter& painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const Curve& curve : curves_) {
-        if (curve.beneath)
+        if (curve.stroke == Stroke::Beneath)
             continue;
         QPolygonF polygon;
         polygon.reserve(static_cast<qsizetype>(curve.twips.size()));
         for (const QPointF& p : curve.twips)
             polygon << mapper_.map(p);
+        painter.setRenderHint(QPainter::Antialiasing, curve.stroke == Stroke::Smooth);
         painter.setPen(QPen(curve.color, mapper_.penWidth(curve.width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(polygon);
     }
@@ -228,7 +229,7 @@ void DesignCanvas::paintCurvesBeneath(QPainter& painter) const
     painter.setRenderHint(QPainter::Antialiasing, true);
     const double devicePixel = 1.0 / devicePixelRatioF();
     for (const Curve& curve : curves_) {
-        if (!curve.beneath)
+        if (curve.stroke != Stroke::Beneath)
             continue;
         QPolygonF polygon;
         polygon.reserve(static_cast<qsizetype>(curve.twips.size()));
@@ -244,10 +245,10 @@ void DesignCanvas::paintCurvesBeneath(QPainter& painter) const
 }
 
 void DesignCanvas::setCurve(const QString& name, std::vector<QPointF> twips, QColor color, double widthPixels,
-                            bool beneath)
+                            Stroke stroke)
 {
     removeCurve(name);
-    curves_.push_back({name, std::move(twips), color, widthPixels, beneath});
+    curves_.push_back({name, std::move(twips), color, widthPixels, stroke});
     update();
 }
 

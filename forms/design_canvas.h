@@ -51,12 +51,17 @@ public:
     int pointCount() const { return static_cast<int>(points_.size()); }
 
     // A thin continuous curve through points in twips, over the line controls;
-    // setting a name again replaces that curve. `beneath`: a faint curve under
-    // everything the canvas paints, `widthPixels` pixels thick whatever the
-    // window's size (hairlines, one per device pixel, which a repaint strokes
-    // at a small part of the cost of a smoothed wide pen).
+    // setting a name again replaces that curve. How it is stroked:
+    //   Smooth: antialiased, the default;
+    //   Crisp: not antialiased, as a long straight line smoothed costs a
+    //     full repaint twice the time of a throw of a million dice;
+    //   Beneath: a faint curve under everything the canvas paints,
+    //     `widthPixels` pixels thick whatever the window's size (hairlines,
+    //     one per device pixel, which a repaint strokes at a small part of
+    //     the cost of a smoothed wide pen).
+    enum class Stroke { Smooth, Crisp, Beneath };
     void setCurve(const QString& name, std::vector<QPointF> twips, QColor color, double widthPixels,
-                  bool beneath = false);
+                  Stroke stroke = Stroke::Smooth);
     void removeCurve(const QString& name);
     // The curve's points, empty when there is none by that name.
     std::vector<QPointF> curve(const QString& name) const;
@@ -85,7 +90,7 @@ private:
         std::vector<QPointF> twips;
         QColor color;
         double width;
-        bool beneath;
+        Stroke stroke;
     };
 
     void apply(QWidget* widget, const Placement& placement);

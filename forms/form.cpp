@@ -400,6 +400,11 @@ void Form::tellAfterEachThrow(std::vector<Told> counters)
     told_ = std::move(counters);
 }
 
+void Form::alsoTellAfterEachThrow(std::vector<Told> more)
+{
+    told_.insert(told_.end(), more.begin(), more.end());
+}
+
 QString Form::counterNews() const
 {
     QStringList parts;

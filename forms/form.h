@@ -98,6 +98,8 @@ public:
         bool notice = false;
     };
     void tellAfterEachThrow(std::vector<Told> counters);
+    // More values told after those, such as texts a chart shows on demand.
+    void alsoTellAfterEachThrow(std::vector<Told> more);
     // Those counters as they show now, in one French sentence.
     QString counterNews() const;
 

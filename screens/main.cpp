@@ -6,6 +6,7 @@
 #include "application_setup.h"
 #include "law_screens.h"
 #include "kept_games_shots.h"
+#include "lesson_pictures.h"
 #include "navigator.h"
 #include "random.h"
 #include "window_renderer.h"
@@ -133,6 +134,7 @@ int main(int argc, char* argv[])
         if (wanted(name))
             allSaved &= renderer.renderWindow(name);
     allSaved &= kubalia::renderKeptGames(renderer, wanted);
+    allSaved &= kubalia::renderLessonPictures(renderer, wanted);
     for (const QString& name : navigator.dialogNames())
         if (wanted(name))
             allSaved &= renderer.renderDialog(name);

@@ -2,6 +2,7 @@
 #include "window_renderer.h"
 
 #include "form.h"
+#include "lesson_fit.h"
 #include "navigator.h"
 #include "studies.h"
 #include "telling_states.h"
@@ -43,7 +44,7 @@ WindowRenderer::WindowRenderer(QDir output)
 {
 }
 
-bool WindowRenderer::renderWindow(const QString& name)
+bool WindowRenderer::renderWindow(const QString& name, const QString& picture, const std::function<bool(Form&)>& prepare)
 {
     // Every row of the table of studies is pictured thrown: a new randomness
     // window with no telling state would be pictured empty, which is no
@@ -59,6 +60,10 @@ bool WindowRenderer::renderWindow(const QString& name)
     QPointer<Form> form = Navigator::instance().switchTo(windowNamed(name).value());
     if (!form || !QTest::qWaitForWindowExposed(form)) {
         complain(name + QStringLiteral(" cannot be shown"));
+        return false;
+    }
+    if (prepare && !prepare(*form)) {
+        complain(name + QStringLiteral(": the state of ") + picture + QStringLiteral(" cannot be played"));
         return false;
     }
     for (const ClickStep& step : steps) {
@@ -81,7 +86,7 @@ bool WindowRenderer::renderWindow(const QString& name)
             return false;
         }
     }
-    return save(*form, name);
+    return save(*form, picture.isEmpty() ? name : picture);
 }
 
 bool WindowRenderer::renderDialog(const QString& name)
@@ -119,7 +124,7 @@ bool WindowRenderer::renderDialog(const QString& name)
 
 bool WindowRenderer::save(QWidget& widget, const QString& name)
 {
-    for (const QString& fault : kubalia::clippedTexts(widget))
+    for (const QString& fault : kubalia::clippedTexts(widget) + textsCoveringControls(widget))
         clipped_ << name + QStringLiteral(": ") + fault;
     const QString path = output_.filePath(name + QStringLiteral(".png"));
     if (!widget.grab().save(path)) {

@@ -5,7 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace kubalia {
+
+class Form;
 
 // Opens the program's windows and dialogs by name, brings each to its
 // telling state and saves what it shows as a PNG named after it.
@@ -19,7 +23,10 @@ public:
 
     // Both return false, after saying why on standard error, when the window
     // cannot be shown or a step of its telling state cannot be played.
-    bool renderWindow(const QString& name);
+    // `prepare` runs once the window shows, before its telling state, and the
+    // picture is named `picture` (by default the window's name).
+    bool renderWindow(const QString& name, const QString& picture = {},
+                      const std::function<bool(Form&)>& prepare = {});
     // A dialog is shown over the start window.
     bool renderDialog(const QString& name);
     // Saves what a widget shows as NAME.png, its texts not shown whole noted.

@@ -101,3 +101,27 @@ TEST(DecayChart, TheoreticalCurveInChartCoordinates)
     for (std::size_t i = 1; i < curve.size(); ++i)
         ASSERT_GT(curve[i].y, curve[i - 1].y) << "the curve only goes down the chart";
 }
+
+TEST(DecayChart, LnViewOfTheMillionDiceChart)
+{
+    const ChartFrame frame = layOutChart(decayChart(1700, 1500), kMillionAxes).frame;
+    // 6090 twips from ln 1 000 000 (y 840) to ln 1 (y 6930): ln N = 6,9078
+    // halfway, and the ticks 2, 4 ... stand 881,6 twips apart.
+    EXPECT_FLOAT_EQ(decayLnYAt(frame, std::log(1e6), 1000000), 840);
+    EXPECT_FLOAT_EQ(decayLnYAt(frame, 0, 1000000), 6930);
+    EXPECT_FLOAT_EQ(decayLnYAt(frame, std::log(1e3), 1000000), 3885);
+    EXPECT_NEAR(decayLnYAt(frame, 2, 1000000), 6930 - 2 * 6090 / std::log(1e6), 1e-3);
+
+    // The law's line, ln 10⁶ − 0,1823 n, meets the axis at throw 75,8: cut
+    // at throw 44 (x = 1800 + 44 × 208,5), at ln N 5,793 (y 4376,5).
+    const double lambda = std::log(1.2);
+    const auto ends = lnLine(frame, std::log(1e6), -lambda, 1000000, 44);
+    EXPECT_FLOAT_EQ(ends[0].x, 1800);
+    EXPECT_FLOAT_EQ(ends[0].y, 840);
+    EXPECT_FLOAT_EQ(ends[1].x, 10974);
+    EXPECT_NEAR(ends[1].y, 6930 - 6090 * (std::log(1e6) - 44 * lambda) / std::log(1e6), 1e-2);
+    // 200 dice' fit cut where it meets ln N = 0: 5,3 / 0,18 = 29,4 throws.
+    const auto cut = lnLine(frame, 5.3, -0.18, 200, 44);
+    EXPECT_NEAR(cut[1].x, 1800 + 8340 * (5.3 / 0.18) / 40, 1e-2);
+    EXPECT_FLOAT_EQ(cut[1].y, 6930);
+}

@@ -90,13 +90,13 @@ TEST(KeptGames, DecimalsInTheUsersWay)
         {12.3456, 3, "٫", "12٫346"}, {0.999, 2, ",", "1,00"}, {-0.26, 1, ",", "-0,3"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(decimalText(c.value, c.decimals, c.separator), c.text) << c.value;
+        EXPECT_EQ(decimalText(c.value, c.decimals, c.separator, "-"), c.text) << c.value;
 
     // The scatter between games, 5,3/√N throws, to two significant digits
     // and no finer than a thousandth.
     const std::pair<int, int> decimals[] = {{20, 1}, {200, 2}, {1000, 2}, {10000, 3}, {1000000, 3}};
     for (const auto& [dice, places] : decimals)
-        EXPECT_EQ(halfLifeDecimals(dice), places) << dice;
+        EXPECT_EQ(keptHalfLifeDecimals(dice), places) << dice;
 }
 
 TEST(KeptGames, TheWindowsLines)

@@ -294,7 +294,8 @@ private slots:
     }
 
     // "Courbe théorique" draws both average curves in their markers' colours,
-    // with half-lives 3,8 and 6,6 throws; turned off, nothing of them stays.
+    // with half-lives 3,80 and 6,58 throws (two decimals, as a million dice
+    // measure them); turned off, nothing of them stays.
     void theoreticalCurves()
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
@@ -303,7 +304,7 @@ private slots:
         toggle->trigger();
         const DesignCanvas& canvas = window_->canvas();
         for (const auto& [faces, halfLife, colour] :
-             {std::tuple{6, QStringLiteral("3,8"), kGreen}, std::tuple{10, QStringLiteral("6,6"), kRed}}) {
+             {std::tuple{6, QStringLiteral("3,80"), kGreen}, std::tuple{10, QStringLiteral("6,58"), kRed}}) {
             const auto curve = canvas.curve(QStringLiteral("Courbe%1").arg(faces));
             QVERIFY(curve.size() > 40);
             QCOMPARE(curve.front(), QPointF(1800, 840)); // throw 0, all dice in play

@@ -175,8 +175,9 @@ private slots:
                                           << QStringLiteral("3,8") << QPointF(1110, 3570);
         QTest::addRow("1000 dice, English") << opener<frm1000des>() << QLocale(QLocale::English, QLocale::UnitedStates)
                                             << QStringLiteral("3.8") << QPointF(1080, 4170);
+        // A million dice measure it to two decimals: the law's is given to as many.
         QTest::addRow("million dice, French") << opener<frm1Mdes>() << QLocale(QLocale::French, QLocale::France)
-                                              << QStringLiteral("3,8") << QPointF(1800, 840);
+                                              << QStringLiteral("3,80") << QPointF(1800, 840);
     }
     void theoreticalCurve()
     {

@@ -10,6 +10,7 @@
 #include "dialog_form.h"
 #include "form.h"
 #include "frmIntroduction.h"
+#include "lesson_fit.h"
 #include "navigator.h"
 #include "text_fit.h"
 #include "twip_mapper.h"
@@ -235,6 +236,46 @@ private slots:
         QCOMPARE(decay->keptGames()->games().games().size(), std::size_t{KeptGames::kCapacity});
         const QStringList faults = misfits(form->canvas()) + keptGamesInTheWay(form->canvas());
         QVERIFY2(faults.isEmpty(), report(QStringLiteral("with ten games kept"), faults));
+    }
+
+    void lessonWindows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("ln");
+        for (const char* window : {"frm200des", "frm1000des", "frm1Mdes", "frm1Mdesdivers"})
+            for (const QSize size : {QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)})
+                for (const bool ln : {true, false})
+                    QTest::addRow("%s at %dx%d%s", window, size.width(), size.height(), ln ? ", ln N" : "")
+                        << QString::fromLatin1(window) << size << ln;
+    }
+
+    // The lesson's texts on (the ln N view or not, with the law), through a
+    // whole game: at every throw they show whole and cover no control.
+    void lessonWindows()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, size);
+        QFETCH(bool, ln);
+        QPointer<Form> form = openWindow(window);
+        QVERIFY(form);
+        form->showNormal();
+        form->resize(size);
+        QCoreApplication::processEvents();
+        QVERIFY(setEntry(*form, kLawEntry, true));
+        QVERIFY(setEntry(*form, kLnEntry, ln));
+        auto* lancer = form->findChild<QPushButton*>(QStringLiteral("Command1"));
+        QVERIFY(lancer);
+        bool halfLifeSeen = false;
+        for (int n = 1; n <= 60 && lancer->isVisible() && lancer->isEnabled(); ++n) {
+            lancer->click();
+            QCoreApplication::processEvents();
+            const QStringList faults = misfits(form->canvas()) + textsCoveringControls(*form);
+            QVERIFY2(faults.isEmpty(), report(QStringLiteral("after throw %1").arg(n), faults));
+            const auto* halfLife = form->findChild<QLabel*>(QStringLiteral("lblDemiVieMesuree6"));
+            halfLifeSeen |= halfLife && halfLife->isVisible();
+        }
+        QVERIFY2(halfLifeSeen, "the measured half-life never showed");
     }
 
     void dialogs_data() { addDialogRows(); }

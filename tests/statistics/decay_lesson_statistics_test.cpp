@@ -126,5 +126,8 @@ TEST(DecayLessonStatistics, HalfLivesOfGamesScatterAsALongRunSays)
                     s->standardDeviation, halfLives.size());
         EXPECT_NEAR(s->standardDeviation, c.spread, 0.2 * c.spread) << c.rules.dice << " dice";
         EXPECT_NEAR(s->mean, c.mean, c.meanTolerance) << c.rules.dice << " dice";
+        // The model's scatter, 1/(λ√N0), which sets the decimals the window
+        // shows, runs 3 % above the long run's (no random figure here).
+        EXPECT_NEAR(halfLifeScatter(c.rules.dice, 6), c.spread, 0.05 * c.spread) << c.rules.dice << " dice";
     }
 }

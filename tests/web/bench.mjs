@@ -14,6 +14,10 @@
 // the time from navigation to the start window, cold (a new profile) and
 // warm (the same profile again), and the page's weight: raw, gzip -9, and
 // as a host sends it with tools/web's gzip and Brotli copies.
+// With KUBALIA_BENCH_LN=1 in the environment, the decay windows throw with
+// the ln N view and "Courbe théorique" on (their right-click menu's entries,
+// turned on by a right click each time the window opens), to set beside a
+// run without.
 // Usage: node bench.mjs URL WEB_FOLDER [THROWS] [CHROMIUM]
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -89,9 +93,22 @@ async function taskSeconds(page) {
   return (await page.metrics()).TaskDuration;
 }
 
+const lnView = process.env.KUBALIA_BENCH_LN === "1";
+const lessonWindows = ["frm200des", "frm1000des", "frm1Mdes", "frm1Mdesdivers"];
 async function open(page, until, name) {
   await page.evaluate((name) => window.kubaliaEssai.ouvrir(name), name);
-  return until(`the window ${name}`, (s) => s.fenetre === name && s.dialogue === "" && s.boutons.Command1);
+  let s = await until(`the window ${name}`, (s) => s.fenetre === name && s.dialogue === "" && s.boutons.Command1);
+  if (lnView && lessonWindows.includes(name)) {
+    for (const entry of ["mnuEchelleLog", "mnuCourbeTheorique"]) {
+      const [x, y, w, h] = s.cadre;
+      await page.mouse.click(x + w * 0.1, y + h * 0.85, { button: "right" });
+      s = await until(`the right-click menu of ${name}`, (s) => s.menus[entry]);
+      const [ex, ey, ew, eh] = s.menus[entry];
+      await page.mouse.click(ex + ew / 2, ey + eh / 2);
+      s = await until(`${entry} on in ${name}`, (s) => !s.menus[entry] && s.fenetre === name);
+    }
+  }
+  return s;
 }
 
 let failed = false;
@@ -198,7 +215,8 @@ try {
   const wasm = readFileSync(join(web, "kubalia.wasm"));
   const mb = (bytes) => (bytes / 1e6).toFixed(2);
 
-  console.log(`Page benchmark: 1280×800, headless Chromium, software WebGL; ${throws} throws per window, in ms`);
+  console.log(`Page benchmark: 1280×800, headless Chromium, software WebGL; ${throws} throws per window, in ms`
+              + (lnView ? "; decay windows in the ln N view with the law" : ""));
   console.log("                                         floor           main thread");
   console.log("window              first median    max  click  ratio  asked  frames  throw  floor  ratio");
   for (const row of rows)

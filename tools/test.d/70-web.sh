@@ -76,6 +76,7 @@ node "$root/tests/web/law.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the l
 node "$root/tests/web/links.mjs" "http://127.0.0.1:$port/" "$shots" || fail "a link to a study failed in the page (see $shots)"
 
 node "$root/tests/web/dialogs.mjs" "http://127.0.0.1:$port/" "$shots" || fail "a dialog does not fit the page (see $shots)"
+node "$root/tests/web/ln_view.mjs" "http://127.0.0.1:$port/" || fail "the ln N view failed in the page"
 
 # The page benchmark: a throw's time to the screen in each study window
 # against a bare repaint of the window, the start, the page's weight.

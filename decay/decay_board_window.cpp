@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "design_style.h"
 #include "dice_board.h"
+#include "frmRepeter.h"
 #include "system_colors.h"
 
 #include <QLabel>
@@ -61,6 +62,7 @@ DecayBoardWindow::DecayBoardWindow(const DecayBoardDesign& design, Module1& shar
 
     finishLoad([this] { reset(); }, design.menus, [this] { return decayTable(game_.history()); },
                {{.faces = 6, .total = design.rules.dice, .colour = kDecaySeries}});
+    addRepeatEntry(*this, design.rules.dice, LeavingRule::onFace(6), sixFaceDiceText(design.rules.dice));
 }
 
 DecayBoardWindow::~DecayBoardWindow() = default;

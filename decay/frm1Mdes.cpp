@@ -3,6 +3,7 @@
 
 #include "controls.h"
 #include "design_style.h"
+#include "frmRepeter.h"
 #include "module1.h"
 #include "navigator.h"
 #include "random.h"
@@ -96,6 +97,7 @@ frm1Mdes::frm1Mdes(Module1& shared, Random& rng)
     finishLoad([this] { askReset(); },
                studyMenus(WindowId::frm1Mdes),
                [this] { return decayTable(game_.history()); }, {{.faces = 6, .total = kDice, .colour = kDecaySeries}});
+    addRepeatEntry(*this, kDice, LeavingRule::onFace(6), sixFaceDiceText(kDice));
 }
 
 frm1Mdes::~frm1Mdes() = default;

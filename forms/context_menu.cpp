@@ -75,6 +75,16 @@ QAction* ContextMenu::addToggle(const QString& name, const QString& caption, std
     return action;
 }
 
+QAction* ContextMenu::addCommand(const QString& name, const QString& caption, std::function<void()> triggered)
+{
+    if (menu_->actions().size() == 3)
+        menu_->addSeparator();
+    QAction* action = menu_->addAction(caption);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, [triggered = std::move(triggered)] { triggered(); });
+    return action;
+}
+
 // In the browser the copy goes to the browser's clipboard through the page,
 // which says why when the browser refuses it (Qt's own write fails
 // silently). Qt's clipboard holds the same, as Ctrl+C also lets the browser

@@ -201,6 +201,16 @@ std::vector<double> linearTicks(double low, double high, int most)
     return ticks;
 }
 
+std::vector<double> countTicks(int highest, int most)
+{
+    const int top = std::max(highest, 1);
+    std::vector<double> ticks;
+    const double step = std::max(1.0, roundStep(static_cast<double>(top) / std::max(most - 1, 1)));
+    for (double t = 0; t <= top + 1e-9; t += step)
+        ticks.push_back(t);
+    return ticks;
+}
+
 std::pair<int, int> decadesAround(double low, double high)
 {
     const int first = static_cast<int>(std::floor(std::log10(low) + 1e-12));

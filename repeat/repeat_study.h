@@ -81,6 +81,8 @@ double roundStep(double raw);
 // the last at or below `high`, at most `most` of them (at least 2 when the
 // range allows).
 std::vector<double> linearTicks(double low, double high, int most);
+// Ticks for a count from 0 to `highest`: whole numbers, at most `most`.
+std::vector<double> countTicks(int highest, int most);
 // The powers of ten from the one at or below `low` to the one at or above
 // `high` (both > 0), as exponents.
 std::pair<int, int> decadesAround(double low, double high);

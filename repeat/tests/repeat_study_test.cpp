@@ -191,6 +191,10 @@ TEST(RepeatPlots, HistogramStepsAndTicks)
     EXPECT_EQ(linearTicks(0, 37, 6), (std::vector<double>{0, 10, 20, 30}));
     EXPECT_EQ(linearTicks(2.3, 5.1, 5), (std::vector<double>{3, 4, 5}));
     EXPECT_TRUE(linearTicks(1, 1, 5).empty());
+    // Counts: 37 over 5 ticks → a step of 10; 2 → steps of 1, never 0,5.
+    EXPECT_EQ(countTicks(37, 5), (std::vector<double>{0, 10, 20, 30}));
+    EXPECT_EQ(countTicks(2, 5), (std::vector<double>{0, 1, 2}));
+    EXPECT_EQ(countTicks(0, 5), (std::vector<double>{0, 1}));
     EXPECT_EQ(decadesAround(0.0042, 0.14), (std::pair{-3, 0}));
     EXPECT_EQ(decadesAround(100, 1000000), (std::pair{2, 6}));
     EXPECT_EQ(decadesAround(0.5, 0.5), (std::pair{-1, 0}));

@@ -84,6 +84,7 @@ inline constexpr QColor kRepeatPrediction = palette::kRed;      // the line of s
 inline constexpr QColor kRepeatFit = palette::kMidGreen;        // the measured line
 inline constexpr QColor kRepeatAxes = palette::kBlack;
 inline constexpr QColor kRepeatPlotBackground = palette::kWhite;
+inline constexpr QColor kRepeatProgress = palette::kNavy;        // the games played so far
 
 // The one-die window.
 inline constexpr QColor kSingleDie = palette::kGrey;

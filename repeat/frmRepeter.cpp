@@ -13,7 +13,6 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -68,12 +67,7 @@ frmRepeter::frmRepeter(int dice, LeavingRule rule, const QString& what, QWidget*
     choices_->button(1000)->setChecked(true);
     startButton_ = addButton(c, {.name = QStringLiteral("cmdLancerParties"), .text = QStringLiteral("Lancer les parties"),
                                  .rect = {6840, 480, 2520, 450}, .font = font, .face = kThrowButton});
-    progress_ = new QProgressBar(&c);
-    progress_->setObjectName(QStringLiteral("prgParties"));
-    progress_->setAccessibleName(QStringLiteral("Progression"));
-    progress_->setRange(0, 1000);
-    progress_->setValue(0);
-    progress_->setTextVisible(false);
+    progress_ = new RepeatProgress(QStringLiteral("prgParties"), &c);
     c.place(progress_, {240, 1080, 6360, 300}, font);
     cancelButton_ = addButton(c, {.name = QStringLiteral("cmdAnnuler"), .text = QStringLiteral("Annuler"),
                                   .rect = {6840, 1020, 2520, 420}, .font = font});

@@ -11,7 +11,6 @@
 
 class QButtonGroup;
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QTimer;
 
@@ -20,6 +19,7 @@ namespace kubalia {
 class ContextMenu;
 class Form;
 class RepeatPlot;
+class RepeatProgress;
 
 // "Répéter l'expérience": M whole games of a decay window's N0 dice (its
 // own rule of leaving), then the same M for N0 = 100 to 1 000 000, played
@@ -66,7 +66,7 @@ private:
     QButtonGroup* choices_;
     QPushButton* startButton_;
     QPushButton* cancelButton_;
-    QProgressBar* progress_;
+    RepeatProgress* progress_;
     QLabel* progressText_;
     QLabel* spreadText_;
     QLabel* slopeText_;

@@ -5,7 +5,6 @@
 
 #include <QLocale>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -165,6 +164,33 @@ void RepeatPlot::paintScatter(QPainter& painter, QRectF area) const
     painter.setBrush(kRepeatPoints);
     for (const ScatterPoint& p : points_)
         painter.drawEllipse(QPointF(x(p.dice), y(p.relative)), 4, 4);
+}
+
+RepeatProgress::RepeatProgress(const QString& name, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(name);
+    setAccessibleName(QStringLiteral("Progression"));
+}
+
+void RepeatProgress::setValue(int thousandths)
+{
+    const int value = std::clamp(thousandths, 0, 1000);
+    if (value == value_)
+        return;
+    value_ = value;
+    setAccessibleDescription(QStringLiteral("%1 %").arg(value_ / 10));
+    update();
+}
+
+void RepeatProgress::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.fillRect(frame, kRepeatPlotBackground);
+    painter.fillRect(QRectF(frame.left(), frame.top(), frame.width() * value_ / 1000.0, frame.height()), kRepeatProgress);
+    painter.setPen(QPen(kRepeatAxes, 1));
+    painter.drawRect(frame);
 }
 
 } // namespace kubalia

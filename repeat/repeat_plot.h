@@ -34,4 +34,21 @@ private:
     std::vector<ScatterPoint> points_;
 };
 
+// How far a run has gone, as a strip that fills up (the page's Qt is built
+// without QProgressBar). Its value is in thousandths.
+class RepeatProgress : public QWidget {
+    Q_OBJECT
+public:
+    RepeatProgress(const QString& name, QWidget* parent);
+
+    void setValue(int thousandths);
+    int value() const { return value_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int value_ = 0;
+};
+
 } // namespace kubalia

@@ -10,6 +10,7 @@
 #include "frm1Mdes.h"
 #include "frm200des.h"
 #include "frmRepeter.h"
+#include "repeat_plot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(textOf(*dialog, "lblProgression"),
                  QStringLiteral("Parties jouées : %1 sur %2")
                      .arg(QString::fromStdString(groupedCount(inAll)), QString::fromStdString(groupedCount(inAll))));
-        QCOMPARE(dialog->findChild<QProgressBar*>(QStringLiteral("prgParties"))->value(), 1000);
+        QCOMPARE(dialog->findChild<RepeatProgress*>(QStringLiteral("prgParties"))->value(), 1000);
 
         // "1 000 parties de 200 dés. Moyenne : 3,80 lancers ; écart type : 0,38"
         static const QRegularExpression spread(QStringLiteral(
@@ -217,7 +217,7 @@ private slots:
         QTest::mouseClick(dialog->findChild<QRadioButton*>(QStringLiteral("optParties10000")), Qt::LeftButton, {},
                           QPoint(8, 8));
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdLancerParties")), Qt::LeftButton);
-        QTRY_VERIFY(dialog->findChild<QProgressBar*>(QStringLiteral("prgParties"))->value() > 0);
+        QTRY_VERIFY(dialog->findChild<RepeatProgress*>(QStringLiteral("prgParties"))->value() > 0);
         QVERIFY(dialog->running());
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdAnnuler")), Qt::LeftButton);
         QVERIFY(!dialog->running());

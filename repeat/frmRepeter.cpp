@@ -42,7 +42,7 @@ std::uint64_t seedFromClock()
 } // namespace
 
 frmRepeter::frmRepeter(int dice, LeavingRule rule, const QString& what, QWidget* parent)
-    : DialogForm(QStringLiteral("frmRepeter"), QStringLiteral("Répéter l'expérience"), {9600, 8640}, kStudyBackground,
+    : DialogForm(QStringLiteral("frmRepeter"), QStringLiteral("Répéter l'expérience"), {9600, 8040}, kStudyBackground,
                  parent)
     , dice_(dice)
     , rule_(rule)
@@ -77,16 +77,16 @@ frmRepeter::frmRepeter(int dice, LeavingRule rule, const QString& what, QWidget*
                                  .rect = {240, 1470, 9120, 300}, .font = font});
     histogram_ = new RepeatPlot(RepeatPlot::Kind::Histogram, QStringLiteral("picHistogramme"),
                                 QStringLiteral("Histogramme des demi-vies mesurées"), &c);
-    c.place(histogram_, {240, 1860, 4500, 5220}, font);
+    c.place(histogram_, {240, 1830, 4500, 4680}, font);
     scatter_ = new RepeatPlot(RepeatPlot::Kind::Scatter, QStringLiteral("picDispersion"),
                               QStringLiteral("Écart type relatif de la demi-vie selon le nombre de dés"), &c);
-    c.place(scatter_, {4860, 1860, 4500, 5220}, font);
-    spreadText_ = addLabel(c, {.name = QStringLiteral("lblMoyenne"), .rect = {240, 7140, 4500, 660}, .font = font,
+    c.place(scatter_, {4860, 1830, 4500, 4680}, font);
+    spreadText_ = addLabel(c, {.name = QStringLiteral("lblMoyenne"), .rect = {240, 6570, 4500, 660}, .font = font,
                                .wordWrap = true});
-    slopeText_ = addLabel(c, {.name = QStringLiteral("lblPente"), .rect = {4860, 7140, 4500, 660}, .font = font,
+    slopeText_ = addLabel(c, {.name = QStringLiteral("lblPente"), .rect = {4860, 6570, 4500, 660}, .font = font,
                               .wordWrap = true});
     QPushButton* close = addButton(c, {.name = QStringLiteral("cmdFermer"), .text = QStringLiteral("Fermer"),
-                                       .rect = {7800, 7980, 1560, 450}, .font = font});
+                                       .rect = {7800, 7380, 1560, 450}, .font = font});
 
     connect(startButton_, &QPushButton::clicked, this, &frmRepeter::start);
     connect(cancelButton_, &QPushButton::clicked, this, &frmRepeter::cancel);

@@ -127,8 +127,11 @@ void RepeatPlot::paintScatter(QPainter& painter, QRectF area) const
     }
     if (!(lowest > 0))
         return;
-    const auto [yFirst, yLast] = decadesAround(lowest, highest);
-    const auto [xFirst, xLast] = decadesAround(kScatterDice.front(), kScatterDice.back());
+    // Plain copies: Clang 14 (the page's compiler) cannot capture structured bindings.
+    const std::pair<int, int> yDecades = decadesAround(lowest, highest);
+    const std::pair<int, int> xDecades = decadesAround(kScatterDice.front(), kScatterDice.back());
+    const int yFirst = yDecades.first, yLast = yDecades.second;
+    const int xFirst = xDecades.first, xLast = xDecades.second;
     // A quarter of a decade beyond the first and the last population, so
     // that their points and labels stand inside the plot.
     const double xLow = xFirst - 0.25, xHigh = xLast + 0.25;

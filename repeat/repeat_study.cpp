@@ -48,8 +48,10 @@ RepeatStudy::RepeatStudy(int dice, LeavingRule rule, int games, std::uint64_t se
             windowSeries_ = i;
     }
     // The window's games first: their histogram is what the class waits for.
-    if (windowSeries_ != 0)
-        std::swap(series_[0], series_[windowSeries_]), windowSeries_ = 0;
+    if (windowSeries_ != 0) {
+        std::swap(series_[0], series_[windowSeries_]);
+        windowSeries_ = 0;
+    }
 }
 
 void RepeatStudy::setPath(SimdPath path)

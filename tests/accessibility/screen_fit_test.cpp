@@ -8,6 +8,7 @@
 #include "text_fit.h"
 #include "whole_program.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -135,11 +136,14 @@ private slots:
         QVERIFY(canvas);
         QStringList faults = misfits(*canvas);
         QVERIFY2(faults.isEmpty(), report(QStringLiteral("before a run"), faults));
+        // Ten games write the texts a thousand do, at a hundredth of the
+        // cost (the arm64 stage runs this under an emulator).
         dialog->setNextSeed(3);
+        dialog->findChild<QAbstractButton*>(QStringLiteral("optParties10"))->setChecked(true);
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdLancerParties")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(dialog->finished(), 120000);
         faults = misfits(*canvas);
-        QVERIFY2(faults.isEmpty(), report(QStringLiteral("after 1 000 games"), faults));
+        QVERIFY2(faults.isEmpty(), report(QStringLiteral("after a run"), faults));
         dialog->close();
     }
 };

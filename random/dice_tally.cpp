@@ -35,12 +35,12 @@ LeavingRule LeavingRule::onFace(int faces)
     return {faces, kUniforms - kUniforms / static_cast<std::uint64_t>(faces)};
 }
 
-LeavingRule LeavingRule::withProbability(double p)
+std::optional<LeavingRule> LeavingRule::withProbability(double p)
 {
     if (!(p > 0 && p <= 1))
-        throw std::invalid_argument("a probability of leaving is above 0 and at most 1");
+        return std::nullopt;
     const auto leaving = static_cast<std::uint64_t>(std::llround(p * static_cast<double>(kUniforms)));
-    return {0, kUniforms - std::max<std::uint64_t>(leaving, 1)};
+    return LeavingRule{0, kUniforms - std::max<std::uint64_t>(leaving, 1)};
 }
 
 double LeavingRule::probability() const

@@ -4,6 +4,7 @@
 #include "random.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace kubalia {
@@ -15,9 +16,12 @@ namespace kubalia {
 // takes the top round(p 2^32).
 class LeavingRule {
 public:
+    // From 2 to 32767 faces; any other count is the program's fault
+    // (std::invalid_argument, caught nowhere).
     static LeavingRule onFace(int faces);
-    // 0 < p <= 1; anything else is the caller's fault (std::invalid_argument).
-    static LeavingRule withProbability(double p);
+    // A probability as a teacher types it: none unless 0 < p <= 1, so that
+    // the window says so and changes nothing.
+    static std::optional<LeavingRule> withProbability(double p);
 
     // The die's faces, 0 for a rule given as a probability.
     int faces() const { return faces_; }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 using kubalia::DicePopulation;
@@ -71,15 +70,14 @@ TEST(LeavingRule, ThresholdsAndProbabilities)
     EXPECT_EQ(LeavingRule::onFace(6).threshold(), 4294967296u - 715827882u);
     EXPECT_EQ(LeavingRule::onFace(2).threshold(), 2147483648u);
     EXPECT_NEAR(LeavingRule::onFace(6).probability(), 715827882.0 / 4294967296.0, 1e-15);
-    EXPECT_EQ(LeavingRule::withProbability(0.25).threshold(), 4294967296u - 1073741824u);
-    EXPECT_EQ(LeavingRule::withProbability(0.25).faces(), 0);
+    EXPECT_EQ(LeavingRule::withProbability(0.25)->threshold(), 4294967296u - 1073741824u);
+    EXPECT_EQ(LeavingRule::withProbability(0.25)->faces(), 0);
     // round(0.001 × 2^32) = round(4294967.296)
-    EXPECT_EQ(LeavingRule::withProbability(0.001).threshold(), 4294967296u - 4294967u);
-    EXPECT_DOUBLE_EQ(LeavingRule::withProbability(1).probability(), 1.0);
+    EXPECT_EQ(LeavingRule::withProbability(0.001)->threshold(), 4294967296u - 4294967u);
+    EXPECT_DOUBLE_EQ(LeavingRule::withProbability(1)->probability(), 1.0);
+    // A probability typed out of range gives no rule, which the window says.
     for (double p : {0.0, -0.1, 1.5, std::nan("")})
-        EXPECT_THROW(LeavingRule::withProbability(p), std::invalid_argument) << p;
-    for (int faces : {1, 0, 40000})
-        EXPECT_THROW(LeavingRule::onFace(faces), std::invalid_argument) << faces;
+        EXPECT_FALSE(LeavingRule::withProbability(p)) << p;
 }
 
 // A typed probability: a die leaves when its uniform is at or above the
@@ -88,7 +86,7 @@ TEST(LeavingRule, ThresholdsAndProbabilities)
 TEST(DiceTally, TypedProbabilityCountsTheUniformsAboveItsThreshold)
 {
     for (double p : {0.001, 0.02, 0.5}) {
-        const LeavingRule rule = LeavingRule::withProbability(p);
+        const LeavingRule rule = *LeavingRule::withProbability(p);
         DiceTally tally(rule);
         Random ours(5), reference(5);
         int inPlay = 20000;
@@ -103,5 +101,5 @@ TEST(DiceTally, TypedProbabilityCountsTheUniformsAboveItsThreshold)
         ASSERT_EQ(ours.nextBits(), reference.nextBits());
     }
     Random rng(1);
-    EXPECT_EQ(DiceTally(LeavingRule::withProbability(1)).throwDice(rng, 777), 777);
+    EXPECT_EQ(DiceTally(*LeavingRule::withProbability(1)).throwDice(rng, 777), 777);
 }

@@ -235,10 +235,15 @@ std::string decimalText(double value, int decimals, const std::string& decimalSe
 
 std::string groupedCount(long long value)
 {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), " ");
-    return (value < 0 ? kMinus : std::string()) + digits;
+    const std::string digits = std::to_string(value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                                        : static_cast<unsigned long long>(value));
+    std::string grouped = value < 0 ? kMinus : std::string();
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += ' ';
+        grouped += digits[i];
+    }
+    return grouped;
 }
 
 std::string spreadText(const ScatterPoint& point, const std::string& decimalSeparator)

@@ -207,6 +207,8 @@ TEST(RepeatTexts, DecimalsInTheUsersSeparatorAndDigitGroups)
     EXPECT_EQ(decimalText(3.8, 2, "."), "3.80");
     EXPECT_EQ(groupedCount(1234567), "1 234 567");
     EXPECT_EQ(groupedCount(100), "100");
+    EXPECT_EQ(groupedCount(100000), "100 000");
+    EXPECT_EQ(groupedCount(-1000), "\u22121 000");
     EXPECT_EQ(progressText(1234, 6000), "Parties jouées : 1 234 sur 6 000");
     EXPECT_EQ(spreadText({.mean = 3.7961, .standardDeviation = 0.3849}, ","),
               "Moyenne : 3,80 lancers ; écart type : 0,38");

@@ -239,7 +239,16 @@ private slots:
                           QPoint(8, 8));
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdLancerParties")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(dialog->finished(), 60000);
-        QVERIFY(textOf(*dialog, "lblMoyenne").startsWith(QStringLiteral("10 parties de 1 000 000 dés. Moyenne : 3,80")));
+        // Ten games of a million dice: their mean half-life scatters by
+        // 0,0055 / √10 = 0,0017 about 3,80; 0,02 off is beyond 10 scatters.
+        // Their deviation shows four decimals, three from 0,01 (5·10⁻⁴ of
+        // the time with ten games).
+        static const QRegularExpression million(
+            QStringLiteral("^10 parties de 1 000 000 dés\\. Moyenne : (3,\\d{3,4}) lancers ; écart type : 0,\\d{3,4}$"));
+        const auto read = million.match(textOf(*dialog, "lblMoyenne"));
+        QVERIFY2(read.hasMatch(), qPrintable(textOf(*dialog, "lblMoyenne")));
+        QVERIFY2(std::abs(read.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() - 3.80) < 0.02,
+                 qPrintable(textOf(*dialog, "lblMoyenne")));
         QCOMPARE(stateOf(*window_), before);
     }
 

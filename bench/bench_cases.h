@@ -65,5 +65,6 @@ inline void registerCase(const char* name, int throwLimit, void (*naive)(benchma
 
 void registerDecayBenchmarks();
 void registerCompareBenchmarks();
+void registerRepeatBenchmarks();
 
 } // namespace kubalia::bench

@@ -142,6 +142,7 @@ int main(int argc, char** argv)
         return 1;
     kubalia::bench::registerDecayBenchmarks();
     kubalia::bench::registerCompareBenchmarks();
+    kubalia::bench::registerRepeatBenchmarks();
     std::printf("throw path: %s\n", kubalia::simdPathName(kubalia::fastestSimdPath()));
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -27,8 +27,11 @@ set(KUBALIA_LAYERS
     # The studies: each its logic (no Qt) and its windows.
     "kubalia_shell:"
     "kubalia_shell_ui: kubalia_shell kubalia_forms"
+    # Many whole games at once and their dialog, for any decay window.
+    "kubalia_repeat: kubalia_random kubalia_charts"
+    "kubalia_repeat_ui: kubalia_repeat kubalia_forms"
     "kubalia_decay: kubalia_random kubalia_state"
-    "kubalia_decay_ui: kubalia_decay kubalia_charts_ui"
+    "kubalia_decay_ui: kubalia_decay kubalia_charts_ui kubalia_repeat_ui"
     # The comparison is the decay game with two populations: its logic keeps
     # the decay's history; its window uses the chart layer, not the decay windows.
     "kubalia_compare: kubalia_decay kubalia_charts"

@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "design_style.h"
 #include "dice_board.h"
+#include "frmRepeter.h"
 #include "system_colors.h"
 
 #include <QLabel>
@@ -76,6 +77,7 @@ DecayBoardWindow::DecayBoardWindow(const DecayBoardDesign& design, Module1& shar
                {{.faces = 6, .colour = kDecaySeries, .markers = &chart_->markers(),
                  .markerLimit = design.rules.markerLimit, .left = [this] { return game_.history().left(); },
                  .lnTextsAt = design.lnTextsAt, .halfLifeAt = design.halfLifeAt}});
+    addRepeatEntry(*this, design.rules.dice, LeavingRule::onFace(6), sixFaceDiceText(design.rules.dice));
 }
 
 DecayBoardWindow::~DecayBoardWindow() = default;

@@ -3,6 +3,7 @@
 
 #include "controls.h"
 #include "design_style.h"
+#include "frmRepeter.h"
 #include "module1.h"
 #include "navigator.h"
 #include "random.h"
@@ -104,6 +105,7 @@ frm1Mdes::frm1Mdes(Module1& shared, Random& rng)
                {{.faces = 6, .colour = kDecaySeries, .markers = &chart_->markers(),
                  .markerLimit = kMillionDiceRules.markerLimit, .left = [this] { return game_.history().left(); },
                  .lnTextsAt = {2400, 5000}, .halfLifeAt = {4815, 660}}});
+    addRepeatEntry(*this, kDice, LeavingRule::onFace(6), sixFaceDiceText(kDice));
 }
 
 frm1Mdes::~frm1Mdes() = default;

@@ -96,6 +96,17 @@ void ContextMenu::addLinkCopy(std::function<QString()> link)
     });
 }
 
+QAction* ContextMenu::addCommand(const QString& name, const QString& caption, std::function<void()> triggered)
+{
+    // A command stands apart from the copies and the toggles above it.
+    if (!menu_->actions().isEmpty() && !menu_->actions().constLast()->isSeparator())
+        menu_->addSeparator();
+    QAction* action = menu_->addAction(caption);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, [triggered = std::move(triggered)] { triggered(); });
+    return action;
+}
+
 // In the browser the copy goes to the browser's clipboard through the page,
 // which says why when the browser refuses it (Qt's own write fails
 // silently). Qt's clipboard holds the same, as Ctrl+C also lets the browser

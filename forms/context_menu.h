@@ -27,6 +27,8 @@ public:
     QMenu* menu() const { return menu_; }
     // A checkable entry, off until the user turns it on.
     QAction* addToggle(const QString& name, const QString& caption, std::function<void(bool)> toggled);
+    // An entry that does something once (opens a dialog), after the toggles.
+    QAction* addCommand(const QString& name, const QString& caption, std::function<void()> triggered);
 
     // "Copier le lien" (the page only): `link` gives the whole address of
     // what is on screen, copied as the data are.

@@ -129,8 +129,24 @@ void DesignCanvas::apply(QWidget* widget, const Placement& placement)
             r.setSize(widget->sizeHint());
     }
     widget->setGeometry(r);
-    if (auto* label = qobject_cast<QLabel*>(widget))
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (placement.font && !placement.autoSize && mapper_.scale() < 1.0)
+            fitShrunkText(*label, *placement.font);
         makeRoomForAccents(*label);
+    }
+}
+
+// Shrunk below its design (a phone), a font's size rounds to whole pixels and
+// a wrapped text can need a little more height than its control has, which
+// would cut its last line: it takes a pixel less, as little as it needs.
+void DesignCanvas::fitShrunkText(QLabel& label, const FontSpec& spec)
+{
+    if (!label.wordWrap() || label.text().isEmpty())
+        return;
+    int pixels = mapper_.fontPixels(spec.points);
+    const int smallest = std::max(1, pixels - 2);
+    while (label.heightForWidth(label.width()) > label.height() && pixels > smallest)
+        label.setFont(makeFont(spec, --pixels));
 }
 
 // A top-aligned text whose accents rise above the font's ascent moves down

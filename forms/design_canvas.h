@@ -95,6 +95,7 @@ private:
 
     void apply(QWidget* widget, const Placement& placement);
     static void makeRoomForAccents(QLabel& label);
+    void fitShrunkText(QLabel& label, const FontSpec& spec);
     void paintCurves(QPainter& painter) const;
     void paintCurvesBeneath(QPainter& painter) const;
     void relayout();

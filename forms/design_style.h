@@ -79,6 +79,15 @@ inline constexpr QColor kConfirmQuestion = palette::kPink;
 inline constexpr QColor kSixFaceSeries = palette::kMidGreen;
 inline constexpr QColor kTenFaceSeries = palette::kRed;
 
+// "Répéter l'expérience".
+inline constexpr QColor kRepeatBars = palette::kDarkGrey;       // the histogram of the half-lives
+inline constexpr QColor kRepeatPoints = palette::kNavy;         // each N0's relative scatter
+inline constexpr QColor kRepeatPrediction = palette::kRed;      // the line of slope −1/2
+inline constexpr QColor kRepeatFit = palette::kMidGreen;        // the measured line
+inline constexpr QColor kRepeatAxes = palette::kBlack;
+inline constexpr QColor kRepeatPlotBackground = palette::kWhite;
+inline constexpr QColor kRepeatProgress = palette::kNavy;        // the games played so far
+
 // The one-die window.
 inline constexpr QColor kSingleDie = palette::kGrey;
 inline constexpr QColor kOneDieBar = palette::kDarkGreen;

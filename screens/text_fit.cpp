@@ -76,7 +76,7 @@ std::vector<QPoint> inkedPixels(const QFont& font, const TextLayout& layout)
         painter.setFont(font);
         painter.setPen(Qt::black);
         painter.translate(-area.topLeft());
-        painter.drawText(layout.area, layout.flags, layout.text);
+        painter.drawText(layout.area, layout.flags | Qt::TextDontClip, layout.text);
     }
     // Faint antialiasing at a glyph's rim is not a stroke a reader misses.
     constexpr int kVisibleAlpha = 96;

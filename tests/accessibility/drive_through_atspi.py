@@ -19,7 +19,8 @@ game of 200 dice (AT-SPI events: no focus hop during a throw, the counters
 told with "lancer", the end announced as a notification, the focus at rest
 on the window named after it). Then full screen for the lesson: after F5
 every study window opened next opens full screen, until Escape. Then
-"Enregistrer les données…" through the real save dialog (save_data_real_x.py).
+"Enregistrer les données…" through the real save dialog (save_data_real_x.py),
+and "Répéter l'expérience…" with its games and Annuler (repeat_real_x.py).
 
 Usage: drive_through_atspi.py [--real-x] [EMULATOR...] PATH-TO-KUBALIA
 (a cross-built program is started through its emulator, e.g. qemu-aarch64)
@@ -36,6 +37,7 @@ import sys
 import tempfile
 import time
 
+import repeat_real_x
 import save_data_real_x
 import dialog_screens
 
@@ -949,6 +951,7 @@ def run_real_x(pyatspi, hands):
     __import__("law_real_x").law_entries(pyatspi, application, sys.modules[__name__], hands)
     kept_games(pyatspi, application, hands)
     __import__("lesson_real_x").ln_view(pyatspi, application, hands, sys.modules[__name__])
+    repeat_real_x.check(pyatspi, application, hands)
     start = wait_for("the start window", lambda: find(application(), "frame", START_CAPTION))
     wait_for("the start window active", lambda: hands.active_window()[0] == START_CAPTION)
     hands.click(find(start, "push button", "1- Caractère aléatoire du lancer de dés"))

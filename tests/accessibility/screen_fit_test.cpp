@@ -11,13 +11,15 @@
 #include "form.h"
 #include "frmIntroduction.h"
 #include "lesson_fit.h"
+#include "frmRepeter.h"
 #include "navigator.h"
 #include "text_fit.h"
 #include "twip_mapper.h"
 #include "whole_program.h"
 
-#include <QApplication>
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QJsonArray>
@@ -349,6 +351,49 @@ private slots:
         QCoreApplication::processEvents();
         const QStringList faults = offScreen(*start, start->canvas()) + misfits(start->canvas());
         QVERIFY2(faults.isEmpty(), report(QStringLiteral("frmDepart on ") + screenName(), faults));
+    }
+
+    void repeatDialog_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("size");
+        for (const char* window : {"frm200des", "frm1Mdes"})
+            for (const QSize size : {QSize(), QSize(480, 432), QSize(1280, 1152)})
+                QTest::addRow("%s, %dx%d", window, size.width(), size.height()) << QString::fromLatin1(window) << size;
+    }
+
+    // "Répéter l'expérience…" from the window's menu, at its own size (the
+    // largest on a 800×600 screen, title bar included), smaller and larger,
+    // before a run and with the texts of a finished one.
+    void repeatDialog()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, size);
+        QPointer<Form> form = openWindow(window);
+        QVERIFY(form);
+        QAction* entry = form->findChild<QAction*>(QStringLiteral("mnuRepeterExperience"));
+        QVERIFY(entry);
+        entry->trigger();
+        auto* dialog = qobject_cast<frmRepeter*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        if (size.isValid())
+            dialog->resize(size);
+        else
+            QVERIFY(dialog->frameGeometry().height() <= 600 && dialog->frameGeometry().width() <= 800);
+        QCoreApplication::processEvents();
+        const auto* canvas = dialog->findChild<DesignCanvas*>();
+        QVERIFY(canvas);
+        QStringList faults = misfits(*canvas);
+        QVERIFY2(faults.isEmpty(), report(QStringLiteral("before a run"), faults));
+        // Ten games write the texts a thousand do, at a hundredth of the
+        // cost (the arm64 stage runs this under an emulator).
+        dialog->setNextSeed(3);
+        dialog->findChild<QAbstractButton*>(QStringLiteral("optParties10"))->setChecked(true);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdLancerParties")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->finished(), 120000);
+        faults = misfits(*canvas);
+        QVERIFY2(faults.isEmpty(), report(QStringLiteral("after a run"), faults));
+        dialog->close();
     }
 };
 

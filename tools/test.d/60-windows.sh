@@ -139,11 +139,12 @@ WINEPREFIX=$prefix "$wineserver" -k
 # Stopped by the line above: its status says only that it was stopped.
 wait "$program" 2> /dev/null || true
 
-# The benchmark under Wine: the million-dice and comparison throws, on every
-# instruction set, against the naive way (the windows' repaint times on Wine's
-# offscreen platform would say nothing of Windows).
+# The benchmark under Wine: the million-dice and comparison throws and the
+# repeated games, on every instruction set, against the naive way (the
+# windows' repaint times on Wine's offscreen platform would say nothing of
+# Windows).
 QT_QPA_PLATFORM=offscreen "$wine_run" "$prefix" "$build/kubalia_bench.exe" \
-    --benchmark_filter='^(million|compare)_' --benchmark_min_time=0.2 \
+    --benchmark_filter='^(million|compare|repeat)_' --benchmark_min_time=0.2 \
     | awk '/^throw path/ { print } /^case / { table = 1 } table { print; found = 1 } END { exit !found }' || fail "le benchmark n'a pas tourné sous Wine"
 
 echo "60-windows : compilation $((built - started)) s, tests $((tested - built)) s, le reste $(($(date +%s) - tested)) s"

@@ -77,6 +77,7 @@ node "$root/tests/web/links.mjs" "http://127.0.0.1:$port/" "$shots" || fail "a l
 
 node "$root/tests/web/dialogs.mjs" "http://127.0.0.1:$port/" "$shots" || fail "a dialog does not fit the page (see $shots)"
 node "$root/tests/web/ln_view.mjs" "http://127.0.0.1:$port/" || fail "the ln N view failed in the page"
+node "$root/tests/web/repeat.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the page's repeated games failed (see $shots)"
 
 # The page benchmark: a throw's time to the screen in each study window
 # against a bare repaint of the window, the start, the page's weight.
@@ -85,9 +86,10 @@ node "$root/tests/web/bench.mjs" "http://127.0.0.1:$port/" "$root/build/web" 20 
 
 browsed=$(date +%s)
 
-# The million-dice cases under Node, short (three repetitions of a tenth of a
-# second): the table shows the page's dice path against the naive loop.
-node --no-experimental-fetch "$build/bench/kubalia_bench.js" --benchmark_filter='^million_' \
+# The million-dice cases and the repeated games under Node, short (three
+# repetitions of a tenth of a second, one run of each repeated-games case):
+# the table shows the page's dice path against the naive loop.
+node --no-experimental-fetch "$build/bench/kubalia_bench.js" --benchmark_filter='^(million_|repeat_)' \
      --benchmark_repetitions=3 --benchmark_min_time=0.1 > "$build/bench.log" ||
     fail "the benchmark failed under Node (see $build/bench.log)"
 sed -n '/best of the repetitions/,$p' "$build/bench.log"

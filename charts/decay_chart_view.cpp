@@ -82,9 +82,9 @@ namespace kubalia {
 void DecayChartView::showTheoreticalCurve(int faces, int total, QColor colour, std::optional<QPointF> labelAt)
 {
     const TwipSegment& axis = design_.axes.horizontalAxis;
-    const float lastThrow = throwsAtX(frame_, static_cast<float>(std::max(axis.x1, axis.x2)));
+    const float lastThrow = throwsAtX(frame_, static_cast<float>(std::max(axis.x1, axis.x2)), throwsAtReference_);
     std::vector<QPointF> points;
-    for (const TwipPoint& p : theoreticalCurve(frame_, faces, total, lastThrow))
+    for (const TwipPoint& p : theoreticalCurve(frame_, faces, total, lastThrow, throwsAtReference_))
         points.emplace_back(p.x, p.y);
     canvas_.setCurve(curveName(faces), std::move(points), colour, 1);
 

@@ -48,6 +48,10 @@ public:
     const ChartFrame& frame() const { return frame_; }
     MarkerArray& markers() { return markers_; }
     QLabel* label(int index) const { return axes_.label(index); }
+    // What the horizontal reference tick stands for, in throws (40 as designed);
+    // the curve is drawn on that scale.
+    void setThrowsAtReference(float throws) { throwsAtReference_ = throws; }
+    float throwsAtReference() const { return throwsAtReference_; }
 
     // The curve `faces`-face dice follow on average, from throw 0 to the axis
     // end ("Courbe6", "Courbe10"), and its label with the half-life in throws,
@@ -67,6 +71,7 @@ private:
     MarkerArray markers_;
     AxisChartView axes_;
     ChartFrame frame_;
+    float throwsAtReference_ = 40;
     std::vector<std::pair<int, QLabel*>> halfLifeLabels_;
 };
 

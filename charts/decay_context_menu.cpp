@@ -12,11 +12,17 @@ namespace kubalia {
 void addDecayContextMenu(Form& window, DecayChartView& chart, std::function<std::string()> table,
                          std::vector<CurveSeries> curves)
 {
+    addDecayContextMenu(window, chart, std::move(table), [curves = std::move(curves)] { return curves; });
+}
+
+void addDecayContextMenu(Form& window, DecayChartView& chart, std::function<std::string()> table,
+                         std::function<std::vector<CurveSeries>()> curves)
+{
     ContextMenu& menu =
         window.enableCopying([table = std::move(table)] { return QString::fromStdString(table()); });
     menu.addToggle(QStringLiteral("mnuCourbeTheorique"), QStringLiteral("&Courbe théorique"),
                    [&chart, curves = std::move(curves)](bool on) {
-                       for (const CurveSeries& s : curves) {
+                       for (const CurveSeries& s : curves()) {
                            if (on)
                                chart.showTheoreticalCurve(s.faces, s.total, s.colour, s.labelAt);
                            else

@@ -28,5 +28,9 @@ struct CurveSeries {
 // données" and the "Courbe théorique" toggle, off when the window opens.
 void addDecayContextMenu(Form& window, DecayChartView& chart, std::function<std::string()> table,
                          std::vector<CurveSeries> curves);
+// The same for a window whose populations change at a reset: the curves are
+// asked for each time they are drawn.
+void addDecayContextMenu(Form& window, DecayChartView& chart, std::function<std::string()> table,
+                         std::function<std::vector<CurveSeries>()> curves);
 
 } // namespace kubalia

@@ -34,6 +34,12 @@ QPushButton* DecayWindow::addResetButton(QRectF rect, FontSpec font)
 void DecayWindow::finishLoad(std::function<void()> onReset, const std::vector<MenuSpec>& menus,
                              std::function<std::string()> table, std::vector<CurveSeries> curves)
 {
+    finishLoad(std::move(onReset), menus, std::move(table), [curves = std::move(curves)] { return curves; });
+}
+
+void DecayWindow::finishLoad(std::function<void()> onReset, const std::vector<MenuSpec>& menus,
+                             std::function<std::string()> table, std::function<std::vector<CurveSeries>()> curves)
+{
     connect(throwButton_, &QPushButton::clicked, this, [this] { throwDice(); });
     connect(resetButton_, &QPushButton::clicked, this, std::move(onReset));
     addMenus(*this, menus);

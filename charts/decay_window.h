@@ -46,6 +46,8 @@ protected:
     // and the chart's context menu, then the window resets.
     void finishLoad(std::function<void()> onReset, const std::vector<MenuSpec>& menus,
                     std::function<std::string()> table, std::vector<CurveSeries> curves);
+    void finishLoad(std::function<void()> onReset, const std::vector<MenuSpec>& menus,
+                    std::function<std::string()> table, std::function<std::vector<CurveSeries>()> curves);
     // Part of every reset: the markers from `lastMarker` down to 2 hidden,
     // "lancer" enabled again and the chart drawn afresh.
     void restartChart(int lastMarker);

@@ -138,12 +138,12 @@ const std::vector<NucleusPreset>& nucleusPresets()
     // Ten-face dice, the comparison's: a half-life of 6,6 throws, enough
     // throws per half-life to read an age on the curve. Half-lives: README.
     static const std::vector<NucleusPreset> presets = {
-        {Nucleus::carbon14, "c14", "carbone 14", 5730, TimeUnit::year, 10},
-        {Nucleus::iodine131, "i131", "iode 131", 8.02, TimeUnit::day, 10},
-        {Nucleus::radon222, "rn222", "radon 222", 3.82, TimeUnit::day, 10},
-        {Nucleus::caesium137, "cs137", "césium 137", 30.1, TimeUnit::year, 10},
-        {Nucleus::potassium40, "k40", "potassium 40", 1.25e9, TimeUnit::year, 10},
-        {Nucleus::uranium238, "u238", "uranium 238", 4.47e9, TimeUnit::year, 10},
+        {Nucleus::carbon14, "c14", "carbone 14", 5730, TimeUnit::year, 10, "5 730 ans"},
+        {Nucleus::iodine131, "i131", "iode 131", 8.02, TimeUnit::day, 10, "8.02 jours"},
+        {Nucleus::radon222, "rn222", "radon 222", 3.82, TimeUnit::day, 10, "3.82 jours"},
+        {Nucleus::caesium137, "cs137", "césium 137", 30.1, TimeUnit::year, 10, "30.1 ans"},
+        {Nucleus::potassium40, "k40", "potassium 40", 1.25e9, TimeUnit::year, 10, "1.25 milliard d'années"},
+        {Nucleus::uranium238, "u238", "uranium 238", 4.47e9, TimeUnit::year, 10, "4.47 milliards d'années"},
     };
     return presets;
 }
@@ -154,6 +154,11 @@ const NucleusPreset& presetOf(Nucleus nucleus)
         if (p.nucleus == nucleus)
             return p;
     throw std::logic_error("choice: a nucleus without its preset");
+}
+
+std::string nucleusCaption(const NucleusPreset& preset, char decimal)
+{
+    return std::string(preset.name) + " (" + dot(preset.halfLifeText, decimal) + ")";
 }
 
 ChoiceSettings withNucleus(ChoiceSettings settings, Nucleus nucleus)
@@ -204,6 +209,15 @@ double ageOf(const ChoiceSettings& settings, double fraction)
 {
     const double throws = std::log(1 / fraction) / std::log(static_cast<double>(settings.faces) / (settings.faces - 1));
     return settings.unit == TimeUnit::none ? throws : throws * settings.throwDuration;
+}
+
+std::string ageText(const ChoiceSettings& settings, double fraction, char decimal)
+{
+    const double age = ageOf(settings, fraction);
+    std::string unit = settings.unit == TimeUnit::year ? "ans" : unitName(settings.unit, true);
+    if (age < 2)
+        unit = settings.unit == TimeUnit::year ? "an" : unitName(settings.unit, false);
+    return "Âge : " + significantNumber(age, 4, decimal) + " " + unit;
 }
 
 Reading<double> readRemaining(const std::string& text, int dice, char decimal)

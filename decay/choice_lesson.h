@@ -45,10 +45,13 @@ struct NucleusPreset {
     double halfLife;       // in `unit`
     TimeUnit unit;
     int faces;
+    const char* halfLifeText; // "5 730 ans", with '.' for the decimal point
     double throwDuration() const; // in `unit`
 };
 const std::vector<NucleusPreset>& nucleusPresets();
 const NucleusPreset& presetOf(Nucleus nucleus);
+// How the list "Noyau" names it: "carbone 14 (5 730 ans)".
+std::string nucleusCaption(const NucleusPreset& preset, char decimal);
 // The settings with the nucleus's faces, duration and unit.
 ChoiceSettings withNucleus(ChoiceSettings settings, Nucleus nucleus);
 
@@ -60,6 +63,8 @@ std::string unitName(TimeUnit unit, bool plural);
 // The age of a sample with `fraction` of its nuclei left: t = ln(1/f) / λ,
 // λ = ln(k/(k−1)) per throw, in the settings' unit (throws with none).
 double ageOf(const ChoiceSettings& settings, double fraction);
+// "Âge : 11 460 ans", to four significant digits, in the settings' unit.
+std::string ageText(const ChoiceSettings& settings, double fraction, char decimal);
 // What the teacher typed in "Âge": a fraction ("0,25", "25 %", "1/4") or a
 // count of dice left out of N0 ("250"); the value is the fraction, in (0 ; 1].
 Reading<double> readRemaining(const std::string& text, int dice, char decimal);

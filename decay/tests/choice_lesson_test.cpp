@@ -141,6 +141,7 @@ TEST(ChoiceNuclei, EachPresetGivesTheNucleusItsHalfLife)
     for (const Row& row : rows) {
         const ChoiceSettings s = withNucleus(dice(1000, 6), row.nucleus);
         EXPECT_STREQ(presetOf(row.nucleus).name, row.name);
+        EXPECT_EQ(nucleusCaption(presetOf(row.nucleus), ',').find(row.name), 0u);
         EXPECT_EQ(s.unit, row.unit) << row.name;
         EXPECT_NEAR(s.throwDuration, row.duration, row.duration * 1e-4) << row.name;
         // The half-life the dice then have, in the nucleus's unit, within 0,1 %:
@@ -149,6 +150,8 @@ TEST(ChoiceNuclei, EachPresetGivesTheNucleusItsHalfLife)
         // And the age of a sample with half its nuclei left is that half-life.
         EXPECT_NEAR(ageOf(s, 0.5), row.halfLife, row.halfLife * 1e-3) << row.name;
     }
+    EXPECT_EQ(nucleusCaption(presetOf(Nucleus::iodine131), ','), "iode 131 (8,02 jours)");
+    EXPECT_EQ(nucleusCaption(presetOf(Nucleus::potassium40), '.'), "potassium 40 (1.25 milliard d'années)");
 }
 
 TEST(ChoiceAge, AgeFromAFractionOrACountLeft)
@@ -158,6 +161,10 @@ TEST(ChoiceAge, AgeFromAFractionOrACountLeft)
     EXPECT_NEAR(ageOf(c14, 0.25), 11460, 0.5);
     EXPECT_NEAR(ageOf(c14, 0.1), 19034.6, 0.5);
     EXPECT_NEAR(ageOf(c14, 1), 0, 1e-9);
+    EXPECT_EQ(ageText(c14, 0.25, ','), "Âge : 11 460 ans");
+    EXPECT_EQ(ageText(c14, 0.1, ','), "Âge : 19 030 ans");
+    EXPECT_EQ(ageText(withNucleus(c14, Nucleus::iodine131), 0.5, ','), "Âge : 8,020 jours");
+    EXPECT_EQ(ageText(withNucleus(c14, Nucleus::iodine131), 0.95, ','), "Âge : 0,5935 jour");
     // In throws, with no unit: half of six-face dice is 3,8018 throws.
     EXPECT_NEAR(ageOf(dice(1000, 6), 0.5), 3.8018, 1e-4);
 

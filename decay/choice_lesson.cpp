@@ -272,6 +272,18 @@ std::string significantNumber(double value, int significant, char decimal)
     return groupedNumber(std::round(value / unit) * unit, 0, decimal);
 }
 
+std::string plainNumber(double value, int significant, char decimal)
+{
+    std::string text = significantNumber(value, significant, decimal);
+    if (text.find(decimal) == std::string::npos)
+        return text;
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == decimal)
+        text.pop_back();
+    return text;
+}
+
 ChoiceAxes choiceAxes(const ChoiceSettings& settings, char decimal)
 {
     ChoiceAxes axes;

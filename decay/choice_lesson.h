@@ -75,6 +75,10 @@ std::string groupedNumber(double value, int decimals, char decimal);
 // A value to `significant` digits, grouped ("871,0", "190 000 000").
 std::string significantNumber(double value, int significant, char decimal);
 
+// The same with the zeros that end its decimals left out, as a field shows
+// a value ("1", "0,167", "871").
+std::string plainNumber(double value, int significant, char decimal);
+
 // The chart's axes for N0 dice and the settings' half-life.
 struct ChoiceAxes {
     std::string fullDice;  // Label4(1), the N0 tick

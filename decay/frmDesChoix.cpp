@@ -152,21 +152,22 @@ frmDesChoix::frmDesChoix(Module1& shared, Random& rng)
     probabilityField_ = addField(c, "txtP", pCaption, 1380);
     dieMessage_ = addMessage(c, "lblMessageDe", 1780, kChoiceMessage);
     QLabel* durationCaption = addFieldCaption(c, "lblChoixDuree", QStringLiteral("Durée d'un lancer :"), 2220);
-    durationField_ = addField(c, "txtDuree", durationCaption, 2220, 1020);
-    QLabel* unitCaption = addLabel(c, {.name = QStringLiteral("lblChoixUnite"), .text = QStringLiteral("Unité :"),
-                                       .rect = {kFieldLeft, 2640, 900, kRowHeight}, .font = sansSerif(9.75, true)});
+    durationField_ = addField(c, "txtDuree", durationCaption, 2220);
+    QLabel* unitCaption = addFieldCaption(c, "lblChoixUnite", QStringLiteral("Unité :"), 2640);
     QStringList units;
     for (TimeUnit u : {TimeUnit::none, TimeUnit::second, TimeUnit::minute, TimeUnit::hour, TimeUnit::day,
                        TimeUnit::year})
         units << (u == TimeUnit::none ? QStringLiteral("aucune (lancers)") : fromUtf8(unitName(u, false)));
-    unitList_ = addList(c, "cboUnite", unitCaption, {kFieldLeft + 1080, 2220, kFieldWidth - 1080, kRowHeight}, units);
+    unitList_ = addList(c, "cboUnite", unitCaption, {kFieldLeft, 2640, kFieldWidth, kRowHeight}, units);
     durationMessage_ = addMessage(c, "lblMessageDuree", 3060, kChoiceMessage);
-    QLabel* nucleusCaption_ = addFieldCaption(c, "lblChoixNoyau", QStringLiteral("Noyau :"), 3500);
+    QLabel* nucleusCaption_ = addLabel(c, {.name = QStringLiteral("lblChoixNoyau"), .text = QStringLiteral("Noyau :"),
+                                           .rect = {kCaptionLeft, 3545, 900, kRowHeight},
+                                           .font = sansSerif(9.75, true)});
     QStringList nuclei{QStringLiteral("aucun")};
     for (const NucleusPreset& p : nucleusPresets())
         nuclei << fromUtf8(nucleusCaption(p, decimal()));
-    nucleusList_ = addList(c, "cboNoyau", nucleusCaption_, {kFieldLeft - 900, 3920, kFieldWidth + 900, kRowHeight},
-                           nuclei);
+    nucleusList_ = addList(c, "cboNoyau", nucleusCaption_,
+                           {kCaptionLeft + 900, 3500, kMessageWidth - 900, kRowHeight}, nuclei);
     pendingNotice_ = addMessage(c, "lblReglages", 4380, kChoicePending);
     setLabelText(pendingNotice_, QStringLiteral("Les nouveaux réglages s'appliqueront au prochain R.A.Z."));
     pendingNotice_->hide();
@@ -223,8 +224,8 @@ void frmDesChoix::showSettings(const ChoiceSettings& s)
 {
     diceField_->setText(QString::number(s.dice));
     facesField_->setText(s.faces <= kMaxChoiceFaces ? QString::number(s.faces) : QString());
-    probabilityField_->setText(fromUtf8(significantNumber(probabilityOf(s.faces), 3, decimal())));
-    durationField_->setText(fromUtf8(significantNumber(s.throwDuration, 4, decimal())));
+    probabilityField_->setText(fromUtf8(plainNumber(probabilityOf(s.faces), 3, decimal())));
+    durationField_->setText(fromUtf8(plainNumber(s.throwDuration, 4, decimal())));
     unitList_->setCurrentIndex(static_cast<int>(s.unit));
     nucleusList_->setCurrentIndex(s.nucleus ? static_cast<int>(*s.nucleus) + 1 : 0);
     for (QLabel* message : {diceMessage_, dieMessage_, durationMessage_})
@@ -235,8 +236,9 @@ void frmDesChoix::diceEdited()
 {
     const Reading<int> read = readDice(diceField_->text().toStdString());
     setLabelText(diceMessage_, fromUtf8(read.message));
-    if (read.value)
-        pending_.dice = *read.value;
+    // A value refused changes nothing: what the box held on the way to it
+    // ("2" on the way to "20000000") is not kept either.
+    pending_.dice = read.value.value_or(applied_.dice);
     pendingChanged();
 }
 
@@ -244,11 +246,13 @@ void frmDesChoix::facesEdited()
 {
     const Reading<int> read = readFaces(facesField_->text().toStdString());
     setLabelText(dieMessage_, fromUtf8(read.message));
+    if (!read.value)
+        pending_.faces = applied_.faces;
     if (read.value) {
         pending_.faces = *read.value;
         pending_.nucleus.reset();
         nucleusList_->setCurrentIndex(0);
-        probabilityField_->setText(fromUtf8(significantNumber(probabilityOf(*read.value), 3, decimal())));
+        probabilityField_->setText(fromUtf8(plainNumber(probabilityOf(*read.value), 3, decimal())));
     }
     pendingChanged();
 }
@@ -257,6 +261,8 @@ void frmDesChoix::probabilityEdited()
 {
     const Reading<int> read = readProbability(probabilityField_->text().toStdString(), decimal());
     setLabelText(dieMessage_, fromUtf8(read.message));
+    if (!read.value)
+        pending_.faces = applied_.faces;
     if (read.value) {
         pending_.faces = *read.value;
         pending_.nucleus.reset();
@@ -270,6 +276,8 @@ void frmDesChoix::durationEdited()
 {
     const Reading<double> read = readThrowDuration(durationField_->text().toStdString(), decimal());
     setLabelText(durationMessage_, fromUtf8(read.message));
+    if (!read.value)
+        pending_.throwDuration = applied_.throwDuration;
     if (read.value) {
         pending_.throwDuration = *read.value;
         pending_.nucleus.reset();
@@ -406,9 +414,8 @@ void frmDesChoix::ageEdited()
 {
     const Reading<double> read = readRemaining(ageField_->text().toStdString(), applied_.dice, decimal());
     setLabelText(ageMessage_, fromUtf8(read.message));
-    // A value refused leaves the age read before as it was.
-    if (read.value)
-        ageFraction_ = read.value;
+    // A text refused reads no age: the one before would no longer be its.
+    ageFraction_ = read.value;
     showAge();
 }
 

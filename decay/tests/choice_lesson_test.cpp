@@ -195,4 +195,9 @@ TEST(ChoiceNumbers, GroupsFromFiveDigitsAndSignificantDigits)
     EXPECT_EQ(significantNumber(190003866.8, 4, ','), "190 000 000");
     EXPECT_EQ(significantNumber(0.5806518, 4, '.'), "0.5807");
     EXPECT_EQ(significantNumber(19034.648, 4, ','), "19 030");
+    EXPECT_EQ(plainNumber(1, 4, ','), "1");
+    EXPECT_EQ(plainNumber(870.9777, 4, ','), "871");
+    EXPECT_EQ(plainNumber(1.0 / 6, 3, ','), "0,167");
+    EXPECT_EQ(plainNumber(0.5, 3, ','), "0,5");
+    EXPECT_EQ(plainNumber(1000, 3, ','), "1000");
 }

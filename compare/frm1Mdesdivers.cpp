@@ -8,7 +8,9 @@
 #include "random.h"
 #include "studies.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 namespace kubalia {
@@ -41,6 +43,32 @@ struct CounterColumn {
     QString title, titleName, removedCaption, removedCaptionName, removedName, leftCaptionName, leftName;
 };
 
+// Paints a label's background colour behind its text before the label
+// draws the text.
+class CaptionBacking : public QObject {
+public:
+    explicit CaptionBacking(QLabel* label)
+        : QObject(label)
+        , label_(label)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == label_ && event->type() == QEvent::Paint) {
+            QPainter painter(label_);
+            const QRect ink = label_->fontMetrics().boundingRect(label_->contentsRect(), int(label_->alignment()),
+                                                                 label_->text());
+            painter.fillRect(ink.adjusted(-1, 0, 1, 0), kStudyBackground);
+        }
+        return false;
+    }
+
+private:
+    QLabel* label_;
+};
+
 } // namespace
 
 template<>
@@ -59,6 +87,15 @@ frm1Mdesdivers::frm1Mdesdivers(Module1& shared, Random& rng)
     for (int i = 0; i < chart_->markers().size(); ++i)
         chart_->markers().member(i)->setColor(kSixFaceSeries);
     tenFaceMarkers_ = std::make_unique<MarkerArray>(c, QStringLiteral("Line3"), 120, kTenFaceSeries, 2);
+
+    // The ten-face markers of the last throws lie at the height of the
+    // caption "Nombre de lancers", beyond the axis's end, and ran through its
+    // letters. Behind its text (not its empty part, where the curves show)
+    // the caption paints the window's colour over them: a marker may pass
+    // over the chart, never over a caption.
+    for (const char* name : {"Label4(3)", "Label4(4)"})
+        if (auto* caption = c.findChild<QLabel*>(QString::fromLatin1(name)))
+            caption->installEventFilter(new CaptionBacking(caption));
 
     addLancerButton({8430, 570, 1695, 495});
     addResetButton({8820, 5220, 1095, 495}, sansSerif(12, true));

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -23,6 +24,27 @@ void showText(QLabel* label, const QString& text)
     label->setText(shown);
     label->setAccessibleName(shown);
 }
+
+// An editable text box shows its focus with the same black border as the
+// buttons: Fusion's own focus mark on a coloured box was a faint tint, and
+// the question of "R.A.Z ?" took the keys unseen. A read-only one (the
+// About window's address) keeps Fusion's frame, which shows on its face.
+class TextBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLineEdit::paintEvent(event);
+        if (!hasFocus() || isReadOnly())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(kFocusBorder, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+};
 
 } // namespace
 
@@ -83,8 +105,11 @@ QLabel* addPicture(DesignCanvas& canvas, const QString& name, const QString& res
 QLineEdit* addTextBox(DesignCanvas& canvas, const QString& name, const QString& text, QRectF rect,
                       QColor background, FontSpec font, bool readOnly)
 {
-    auto* box = new QLineEdit(text, &canvas);
+    auto* box = new TextBox(text, &canvas);
     box->setObjectName(name);
+    // A screen reader names the box by what it shows, as it names a label.
+    box->setAccessibleName(text);
+    QObject::connect(box, &QLineEdit::textChanged, box, &QWidget::setAccessibleName);
     box->setReadOnly(readOnly);
     box->setAlignment(Qt::AlignCenter);
     box->setCursorPosition(0);

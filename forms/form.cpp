@@ -422,8 +422,57 @@ void Form::pressRemoteButton()
     button->click();
 }
 
+// The menu of the bar whose access key ("&?", "&Fichier") is `key`, if
+// exactly one has it.
+static QAction* menuWithAccessKey(const QMenuBar& bar, QChar key)
+{
+    QAction* found = nullptr;
+    for (QAction* action : bar.actions()) {
+        const QString text = action->text();
+        const qsizetype amp = text.indexOf(u'&');
+        if (!action->menu() || !action->isVisible() || !action->isEnabled() || amp < 0 || amp + 1 >= text.size())
+            continue;
+        if (text[amp + 1].toUpper() != key.toUpper())
+            continue;
+        if (found)
+            return nullptr; // two menus share the key: Qt's own walk between them applies
+        found = action;
+    }
+    return found;
+}
+
+bool Form::openMenuByAccessKey(QKeyEvent* event)
+{
+    // A real keyboard sends "?" with Shift (Shift+/ in the US, Shift+, on a
+    // French keyboard), and Qt's access key is Alt+"?" without it: where the
+    // platform does not drop the Shift that made the character (in the page),
+    // Alt+Shift+, reached the window instead of opening "?". The character
+    // made, not the key pressed, names the menu.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    QMenuBar* bar = qobject_cast<QMenuBar*>(menuWidget());
+    if (modifiers != Qt::AltModifier || !bar || !bar->isVisible())
+        return false;
+    const QString text = event->text();
+    const QChar made = text.size() == 1 && text[0].isPrint()      ? text[0]
+                       : event->key() > 0x20 && event->key() < 0x7f ? QChar(event->key())
+                                                                      : QChar();
+    if (made.isNull())
+        return false;
+    QAction* menu = menuWithAccessKey(*bar, made);
+    if (!menu)
+        return false;
+    // As Qt's own access key does: the menu opens with its first entry chosen.
+    QKeyEvent asAccessKey(QEvent::KeyPress, made.toUpper().unicode(), Qt::AltModifier, QString(made));
+    QCoreApplication::sendEvent(bar, &asAccessKey);
+    return true;
+}
+
 void Form::keyPressEvent(QKeyEvent* event)
 {
+    if (openMenuByAccessKey(event)) {
+        event->accept();
+        return;
+    }
     // The keys a presenter remote sends. Buttons leave them to the window.
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();

@@ -113,6 +113,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Alt and a menu's access key, however the keyboard makes the character
+    // (with or without Shift): opens that menu. False where no menu has it.
+    bool openMenuByAccessKey(QKeyEvent* event);
     bool focusNextPrevChild(bool next) override;
 
 private:

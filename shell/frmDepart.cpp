@@ -48,11 +48,14 @@ frmDepart::frmDepart()
     }
     QLabel* picture = addPicture(c, QStringLiteral("Picture1(0)"), QStringLiteral(":/resources/start-picture.png"),
                                  {3000, 2760, 4800, 3600}, kStartBackground);
-    picture->setFocusPolicy(Qt::TabFocus);
+    // The picture does nothing when pressed and shows no focus: as a Tab or
+    // arrow stop it left the keys where Space and Enter did nothing. A screen
+    // reader still finds it by its name.
+    picture->setFocusPolicy(Qt::NoFocus);
     picture->setAccessibleName(QStringLiteral("Un lancer de dés"));
 
-    // Tab order of the design; the window opens on the decay study.
-    const QList<QWidget*> order = {made["cmdLancer"], picture, made["cmdfin"], made["cmdinfo"],
+    // Tab order of the design, less the picture; the window opens on the decay study.
+    const QList<QWidget*> order = {made["cmdLancer"], made["cmdfin"], made["cmdinfo"],
                                    made["cmdApropos"], made["Command1"], made["Command2"]};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);

@@ -319,6 +319,39 @@ private slots:
         QVERIFY(!window_->chart().halfLifeLabel(10)->isVisible());
     }
 
+    // After a whole game, the markers of the last throws lie at the height
+    // of "Nombre de lancers", beyond the axis's end: none is drawn over the
+    // text of a caption (in the marker colours, pure), at a small, the usual
+    // and a 4K screen.
+    void markersLeaveTheCaptionsClear_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addRow("800 x 600") << QSize(800, 600);
+        QTest::addRow("1280 x 800") << QSize(1280, 800);
+        QTest::addRow("3840 x 2160") << QSize(3840, 2160);
+    }
+    void markersLeaveTheCaptionsClear()
+    {
+        QFETCH(QSize, size);
+        throwUntil(100);
+        window_->resize(size);
+        QTRY_COMPARE(window_->size(), size);
+        const QImage picture = window_->canvas().grab().toImage();
+        for (const char* name : {"Label4(3)", "Label4(4)"}) {
+            const QLabel* title = label(QString::fromLatin1(name));
+            const QRect ink = title->fontMetrics()
+                                  .boundingRect(title->contentsRect(), int(title->alignment()), title->text())
+                                  .translated(title->geometry().topLeft());
+            int marked = 0;
+            for (int y = ink.top(); y <= ink.bottom(); ++y)
+                for (int x = ink.left(); x <= ink.right(); ++x) {
+                    const QColor seen = picture.pixelColor(x, y);
+                    marked += seen == kRed || seen == kGreen;
+                }
+            QVERIFY2(marked == 0, qPrintable(QStringLiteral("%1 pixels of markers over \"%2\"").arg(marked).arg(title->text())));
+        }
+    }
+
     // With the curves on, after a long game (every marker placed), each
     // half-life label stands clear of both curves, every marker, the axis
     // titles and the other label, at a small, a usual and a 4K screen; the

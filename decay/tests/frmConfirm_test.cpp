@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application_setup.h"
+#include "design_style.h"
 #include "frmConfirm.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,6 +73,32 @@ private slots:
         QCOMPARE(dialog_->isVisible(), open);
         if (!open)
             QCOMPARE(dialog_->result(), result);
+    }
+
+    // The third Tab stop, the question, tells a screen reader its text (as it
+    // is edited, too) and shows that it has the focus: the keys went there
+    // unseen and unheard.
+    void theQuestionIsNamedAndShowsItsFocus()
+    {
+        QLineEdit* box = textBox();
+        const auto name = [box] { return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name); };
+        QCOMPARE(name(), box->text());
+        const QImage unfocused = box->grab().toImage();
+        QTest::keyClick(dialog_->focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(dialog_->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(dialog_->focusWidget(), box);
+        const QImage focused = box->grab().toImage();
+        // The buttons' black focus border runs round the box, away from the
+        // text and its cursor (Fusion's own mark was a faint tint of the edge).
+        const auto black = [](const QImage& image, int x, int y) { return image.pixelColor(x, y) == kFocusBorder; };
+        for (const QPoint& at : {QPoint(focused.width() / 2, 1), QPoint(1, focused.height() / 2),
+                                 QPoint(focused.width() / 2, focused.height() - 2), QPoint(focused.width() - 2, focused.height() / 2)}) {
+            QVERIFY2(black(focused, at.x(), at.y()), qPrintable(QStringLiteral("no focus border at %1,%2").arg(at.x()).arg(at.y())));
+            QVERIFY(!black(unfocused, at.x(), at.y()));
+        }
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, QStringLiteral(" Oui ?"));
+        QCOMPARE(name(), QStringLiteral("Etes-vous sur de vouloir revenir à zéro ? Oui ?"));
     }
 
     void titleBarCloseActsAsNon()

@@ -51,6 +51,10 @@ QStringList namesNotMatchingTheScreen(QWidget* window)
         const QString told = accessibleText(box, QAccessible::Value);
         if (told != box->text())
             fault(box, told, box->text());
+        // A reader that announces the focus names the box (by its text, or
+        // by what its text is, as the About window's address).
+        if (accessibleText(box, QAccessible::Name).isEmpty())
+            fault(box, QString(), box->text());
     }
     for (DiceBoard* board : window->findChildren<DiceBoard*>()) {
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(board);

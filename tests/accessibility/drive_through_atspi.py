@@ -862,6 +862,7 @@ def run_real_x(pyatspi, hands):
         return next((app for app in children(desktop) if app is not None and app.name == "Kubalia"), None)
 
     wait_for("Kubalia on the accessibility bus", application)
+    importlib.import_module("real_keyboards").run(pyatspi, application, hands)
     careless_hand(pyatspi, application, hands)
     screen_reader(pyatspi, application, hands)
     lesson_full_screen(pyatspi, application, hands)

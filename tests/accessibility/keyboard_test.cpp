@@ -76,8 +76,8 @@ struct TabOrderCase {
 };
 
 const TabOrderCase kTabOrders[] = {
-    {"frmDepart", false, nullptr,
-     {"cmdLancer", "Picture1(0)", "cmdfin", "cmdinfo", "cmdApropos", "Command1", "Command2"}},
+    // The design's order, less the picture, which does nothing when pressed.
+    {"frmDepart", false, nullptr, {"cmdLancer", "cmdfin", "cmdinfo", "cmdApropos", "Command1", "Command2"}},
     {"frmalea1de", false, "Command1", {"Command1", "Command2", "cmdRAZ"}},
     {"frmConfirm", true, nullptr, {"cmdOK", "cmdNo", "Text1"}},
 };
@@ -247,21 +247,25 @@ private slots:
         QVERIFY(after->isMaximized());
     }
 
-    // The start window's picture takes the focus on the way from a button to
-    // the next; no arrow leaves it there, where Space and Enter do nothing.
-    void startWindowArrowsLeaveThePicture()
+    // In the start window each arrow goes one button along the tab order
+    // (Right and Down forward, Left and Up back), all the way round; none
+    // stops on the picture, where Space and Enter did nothing.
+    void startWindowArrowsWalkTheButtons()
     {
         QPointer<Form> form = openWindow(QStringLiteral("frmDepart"));
         QVERIFY(form);
-        auto* picture = form->findChild<QWidget*>(QStringLiteral("Picture1(0)"));
-        QVERIFY(picture);
-        for (Qt::Key arrow : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down}) {
-            picture->setFocus(Qt::TabFocusReason);
-            QCOMPARE(QApplication::focusWidget(), picture);
-            QTest::keyClick(picture, arrow);
-            QVERIFY2(qobject_cast<QPushButton*>(QApplication::focusWidget()),
-                     qPrintable(QStringLiteral("arrow %1 left the focus on %2").arg(arrow).arg(focusName())));
+        const QStringList order{"cmdLancer", "cmdfin", "cmdinfo", "cmdApropos", "Command1", "Command2"};
+        for (Qt::Key arrow : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+            const bool forward = arrow == Qt::Key_Right || arrow == Qt::Key_Down;
+            form->findChild<QWidget*>(QStringLiteral("cmdLancer"))->setFocus(Qt::TabFocusReason);
+            for (qsizetype step = 1; step <= order.size(); ++step) {
+                QTest::keyClick(QApplication::focusWidget(), arrow);
+                const QString expected = order[(forward ? step : order.size() - step) % order.size()];
+                QVERIFY2(focusName() == expected, qPrintable(QStringLiteral("arrow %1, step %2: the focus is on %3, not %4")
+                                                                 .arg(arrow).arg(step).arg(focusName(), expected)));
+            }
         }
+        QCOMPARE(form->findChild<QWidget*>(QStringLiteral("Picture1(0)"))->focusPolicy(), Qt::NoFocus);
     }
 
     void menuAccessKeys_data()
@@ -328,6 +332,48 @@ private slots:
             QCOMPARE(opened->activeAction(), entryAction);
             QTest::keyClick(opened, Qt::Key_Return);
         }
+        QCOMPARE(triggered.count(), 1);
+    }
+
+    // A real keyboard makes "?" with Shift (Shift+/ in the US and the UK,
+    // Shift+, in France and Belgium, Shift+' in Switzerland), so Alt+"?"
+    // comes as Alt+Shift+"?": it opens "?" as Alt+"?" does, its first entry
+    // chosen, and Enter then runs that entry. Shift changes no other access key.
+    void accessKeysWithShift_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("first");
+        for (const char* window : {"frm200des", "frmalea1de", "frm1Mdesdivers"}) {
+            QTest::addRow("%s Alt+Shift+?", window) << window << int(Qt::Key_Question) << "mnuAide" << "mnuAideAide";
+            QTest::addRow("%s Alt+Shift+F", window) << window << int(Qt::Key_F) << "mnuFichier" << "";
+            QTest::addRow("%s Alt+Shift+N", window) << window << int(Qt::Key_N) << "mnuNombreDes" << "";
+        }
+    }
+    void accessKeysWithShift()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        QFETCH(QString, first);
+        QPointer<Form> form = openWindow(window);
+        QVERIFY(form);
+        auto* opened = form->findChild<QMenu*>(menu);
+        QVERIFY(opened);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.data(),
+                        static_cast<Qt::Key>(key), Qt::AltModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(opened->isVisible());
+        QVERIFY(opened->activeAction());
+        if (first.isEmpty()) {
+            QTest::keyClick(opened, Qt::Key_Escape);
+            QTRY_VERIFY(!opened->isVisible());
+            return;
+        }
+        QCOMPARE(opened->activeAction()->objectName(), first);
+        QSignalSpy triggered(opened->activeAction(), &QAction::triggered);
+        ModalCloser closer;
+        QTest::keyClick(opened, Qt::Key_Return);
         QCOMPARE(triggered.count(), 1);
     }
 

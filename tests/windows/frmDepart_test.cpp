@@ -91,7 +91,8 @@ private slots:
     {
         QApplication::setActiveWindow(nav().current());
         QTRY_VERIFY(button("cmdLancer")->hasFocus());
-        const char* order[] = {"Picture1(0)", "cmdfin", "cmdinfo", "cmdApropos", "Command1", "Command2"};
+        // The design's order, less the picture: a stop there did nothing.
+        const char* order[] = {"cmdfin", "cmdinfo", "cmdApropos", "Command1", "Command2", "cmdLancer"};
         for (const char* name : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));

@@ -8,7 +8,10 @@
 # keyboard and a presenter remote's keys, its right-click menu copying to the
 # browser's clipboard, full screen, what the page says where the browser
 # refuses, million-dice window thrown and reset through its dialog, "FIN" and
-# the closing page; then a careless hand (tests/web/careless.mjs): clicks
+# the closing page; then the keyboards and the screen reader
+# (tests/web/keyboards_readers_screens.mjs: Alt+"?" as French, Belgian, US, UK and
+# Swiss keyboards send it, and the dialogs and menus in Chromium's
+# accessibility tree); then a careless hand (tests/web/careless.mjs): clicks
 # beside dialogs, keys right after dialogs and menus close, every page size
 # with and without touch, long presses, and a seeded random run of a
 # thousand real input events; "Enregistrer les données…" downloading its
@@ -49,6 +52,7 @@ serve port "$root/tools/web" --serve-only --port
 shots=$build/screenshots
 rm -rf "$shots" && mkdir -p "$shots"
 node "$root/tests/web/drive.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the page failed in Chromium (see $shots)"
+node "$root/tests/web/keyboards_readers_screens.mjs" "http://127.0.0.1:$port/" || fail "the page failed for a keyboard or a screen reader"
 # The careless hand: the faults once met, every page size, and a seeded
 # random run of real input. CI replays one seed, so that a red stage is a
 # fault that can be replayed; KUBALIA_CARELESS_SEED tries another.

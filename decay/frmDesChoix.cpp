@@ -349,6 +349,8 @@ void frmDesChoix::showAxes()
     setLabelText(chart_->label(2), fromUtf8(axes_.halfDice));
     for (int i = 0; i < 4; ++i)
         setLabelText(chart_->label(5 + i), fromUtf8(axes_.throwLabels[static_cast<std::size_t>(i)]));
+    // "Temps (milliers d'années)" is longer than the designed "Nombre de lancers".
+    canvas().setTwipRect(chart_->label(4), {chartDesign().throwsTitle, QSizeF(3000, 375)});
     setLabelText(chart_->label(4), fromUtf8(axes_.throwsTitle));
 }
 

@@ -4,6 +4,7 @@
 // generator and a fixed clock, so the same program gives the same pictures.
 #include "all_windows.h"
 #include "application_setup.h"
+#include "choice_screens.h"
 #include "law_screens.h"
 #include "navigator.h"
 #include "random.h"
@@ -135,6 +136,7 @@ int main(int argc, char* argv[])
         if (wanted(name))
             allSaved &= renderer.renderDialog(name);
     allSaved &= kubalia::renderLawScreens(renderer, wanted);
+    allSaved &= kubalia::renderChoiceScreens(renderer, wanted);
     navigator.closeCurrent();
     if (!allSaved)
         return 1;

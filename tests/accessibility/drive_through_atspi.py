@@ -868,6 +868,7 @@ def run_real_x(pyatspi, hands):
     lesson_full_screen(pyatspi, application, hands)
     save_data_real_x.check(pyatspi, application, hands)
     __import__("law_real_x").law_entries(pyatspi, application, sys.modules[__name__], hands)
+    __import__("choice_real_x").check(pyatspi, application, hands)
     start = wait_for("the start window", lambda: find(application(), "frame", START_CAPTION))
     wait_for("the start window active", lambda: hands.active_window()[0] == START_CAPTION)
     hands.click(find(start, "push button", "1- Caractère aléatoire du lancer de dés"))

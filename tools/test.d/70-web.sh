@@ -15,7 +15,8 @@
 # beside dialogs, keys right after dialogs and menus close, every page size
 # with and without touch, long presses, and a seeded random run of a
 # thousand real input events; "Enregistrer les données…" downloading its
-# .csv file (tests/web/save.mjs); then the page benchmark (tests/web/bench.mjs).
+# .csv file (tests/web/save.mjs); "Dés au choix" typed in and played
+# (tests/web/choice.mjs); then the page benchmark (tests/web/bench.mjs).
 # Anything that cannot run fails the stage.
 # Arguments: <root> <test build folder> (the second is not used here).
 set -euo pipefail
@@ -60,6 +61,7 @@ node "$root/tests/web/careless.mjs" "http://127.0.0.1:$port/" "$shots" 1000 "${K
     fail "the page failed under a careless hand (see $shots)"
 node "$root/tests/web/save.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the page's download of the data failed (see $shots)"
 node "$root/tests/web/law.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the law's entries failed in the page (see $shots)"
+node "$root/tests/web/choice.mjs" "http://127.0.0.1:$port/" "$shots" || fail "\"Dés au choix\" failed in the page (see $shots)"
 
 # The page benchmark: a throw's time to the screen in each study window
 # against a bare repaint of the window, the start, the page's weight.

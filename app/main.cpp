@@ -12,7 +12,9 @@
 #include "web_frames.h"
 #include "web_mirror.h"
 #include "web_page.h"
+#ifdef KUBALIA_PAGE_TEST_HOOKS
 #include "web_shown.h"
+#endif
 
 #include <emscripten.h>
 
@@ -54,7 +56,9 @@ int main(int argc, char* argv[])
                 window.kubaliaEnded();
         });
     });
+#ifdef KUBALIA_PAGE_TEST_HOOKS
     kubalia::startWebShown(&app);
+#endif
     kubalia::startWebMirror(&app);
     kubalia::startWebFrames(&app);
     QObject::connect(&navigator, &kubalia::Navigator::switched, &app,

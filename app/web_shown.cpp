@@ -3,6 +3,7 @@
 
 #include "navigator.h"
 #include "form.h"
+#include "studies.h"
 #include "web_frames.h"
 
 #include <QAbstractButton>
@@ -110,8 +111,17 @@ QJsonObject shown()
                 if (action->menu())
                     menus.insert(action->menu()->objectName(), place(bar, bar->actionGeometry(action)));
     }
-    if (dialog)
+    // The dialog's own controls apart, to tell whether they lie in the page.
+    QJsonObject dialogControls;
+    if (dialog) {
         addControls(dialog, labels, buttons, pictures, labelPlaces);
+        QJsonObject dialogLabels;
+        QJsonObject dialogPictures;
+        addControls(dialog, dialogLabels, dialogControls, dialogPictures, dialogControls);
+        for (const QWidget* control : dialog->findChildren<QWidget*>())
+            if (control->isVisible() && control->inherits("QLineEdit") && !control->objectName().isEmpty())
+                dialogControls.insert(control->objectName(), place(control, control->rect()));
+    }
     // An open menu's entries, by name.
     QJsonArray ticked;
     if (const auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
@@ -135,6 +145,11 @@ QJsonObject shown()
             // The window's frame in the page, and whether it is full screen.
             {QStringLiteral("cadre"), window ? frame(window->frameGeometry()) : QJsonArray()},
             {QStringLiteral("pleinEcran"), window && window->inFullScreen()},
+            // The dialog's frame (its title bar included, where it has one)
+            // and its client area in the page, and its controls' places.
+            {QStringLiteral("cadreDialogue"), dialog ? frame(dialog->frameGeometry()) : QJsonArray()},
+            {QStringLiteral("clientDialogue"), dialog ? frame(dialog->geometry()) : QJsonArray()},
+            {QStringLiteral("controlesDialogue"), dialogControls},
             // The open menu, "?" for one without a name.
             {QStringLiteral("menuOuvert"), QApplication::activePopupWidget()
                  ? QApplication::activePopupWidget()->objectName().isEmpty() ? QStringLiteral("?")
@@ -296,6 +311,39 @@ std::string shownNow()
     return std::string(json.constData(), json.size());
 }
 
+QString familyName(StudyFamily family)
+{
+    switch (family) {
+    case StudyFamily::randomness:
+        return QStringLiteral("hasard");
+    case StudyFamily::decay:
+        return QStringLiteral("decroissance");
+    case StudyFamily::comparison:
+        return QStringLiteral("comparaison");
+    }
+    return {};
+}
+
+// The table of studies as the page's tests walk it: each window's name, its
+// study, and the names of the "Nombre de dés" entries that lead to it.
+std::string studiesNow()
+{
+    QJsonArray rows;
+    for (const Study& study : studies()) {
+        QJsonArray entries;
+        if (study.entry.name)
+            entries.append(QString::fromUtf8(study.entry.name));
+        for (const StudyEntrySpelling& own : study.spelledIn)
+            if (!entries.contains(QString::fromUtf8(own.entry.name)))
+                entries.append(QString::fromUtf8(own.entry.name));
+        rows.append(QJsonObject{{QStringLiteral("fenetre"), nameOf(study.id)},
+                                {QStringLiteral("etude"), familyName(study.family)},
+                                {QStringLiteral("entrees"), entries}});
+    }
+    const QByteArray json = QJsonDocument(rows).toJson(QJsonDocument::Compact);
+    return std::string(json.constData(), json.size());
+}
+
 QTimer*& writer()
 {
     static QTimer* timer = nullptr;
@@ -319,6 +367,7 @@ EM_JS(void, offerTestActions, (), {
         ouvrir: (nom) => Module.kubaliaEssaiOuvrir(nom),
         repeindre: () => Module.kubaliaEssaiRepeindre(),
         repeindreAuClic: () => Module.kubaliaEssaiRepeindreAuClic(),
+        etudes: () => JSON.parse(Module.kubaliaEssaiEtudes()),
         suivre: () => {
             Object.defineProperty(window, "kubaliaShown", { configurable: true, writable: true,
                                                             value: Module.kubaliaEssaiEcran() });
@@ -331,9 +380,6 @@ EM_JS(void, offerTestActions, (), {
 
 void startWebShown(QObject* owner)
 {
-    const emscripten::val location = emscripten::val::global("location");
-    if (location["search"].as<std::string>().find("essai") == std::string::npos)
-        return;
     FrameProbe::instance() = new FrameProbe(owner);
     writer() = new QTimer(owner);
     writer()->setInterval(100);
@@ -350,5 +396,6 @@ EMSCRIPTEN_BINDINGS(kubalia_web_shown)
     emscripten::function("kubaliaEssaiRepeindre", &kubalia::repaintWhole);
     emscripten::function("kubaliaEssaiRepeindreAuClic", &kubalia::repaintWholeAtNextClick);
     emscripten::function("kubaliaEssaiEcran", &kubalia::shownNow);
+    emscripten::function("kubaliaEssaiEtudes", &kubalia::studiesNow);
     emscripten::function("kubaliaEssaiSuivre", &kubalia::writeEvery100ms);
 }

@@ -14,9 +14,12 @@
 #   kubalia_add_test(NAME name COMMAND command... [ENVIRONMENT var=value...]
 #                    [LABELS label...] [TIMEOUT seconds])
 #       Another run of a test program, or a script.
-# Each test is watched for skips; a test added with a bare add_test stops the
-# configuration (kubalia_check_tests_declared, at the end of the top-level
-# CMakeLists.txt).
+# Each case of a GoogleTest or QtTest unit is its own CTest test, named
+# unit.Suite.case (GoogleTest) or unit.function (QtTest), listed by the unit
+# itself when CTest starts (cmake/TestCases.cmake): `ctest -R unit` runs a
+# unit, `ctest -R unit.function` one case. Each test is watched for skips; a
+# test added with a bare add_test stops the configuration
+# (kubalia_check_tests_declared, at the end of the top-level CMakeLists.txt).
 if(BUILD_TESTING AND NOT TARGET GTest::gtest_main)
     find_package(GTest REQUIRED)
 endif()
@@ -40,6 +43,31 @@ function(kubalia_add_test)
             set_tests_properties(${ARG_NAME} PROPERTIES ${property} "${ARG_${property}}")
         endif()
     endforeach()
+endfunction()
+
+# kubalia_add_cases(name KIND gtest|qtest [ENVIRONMENT var=value...]
+#                   [LABELS label...] [TIMEOUT seconds]): the cases of the
+# test executable `name`, each a CTest test, through the build's emulator.
+function(kubalia_add_cases name)
+    cmake_parse_arguments(ARG "" "KIND;TIMEOUT" "ENVIRONMENT;LABELS" ${ARGN})
+    set(properties)
+    foreach(property ENVIRONMENT LABELS TIMEOUT)
+        if(ARG_${property})
+            string(JOIN "|" value ${ARG_${property}})
+            list(APPEND properties ${property} "${value}")
+        endif()
+    endforeach()
+    set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+    file(GENERATE OUTPUT "${include_file}" CONTENT
+"set(KUBALIA_CASES_NAME [==[${name}]==])
+set(KUBALIA_CASES_KIND ${ARG_KIND})
+set(KUBALIA_CASES_EXECUTABLE [==[$<TARGET_FILE:${name}>]==])
+set(KUBALIA_CASES_EMULATOR [==[$<TARGET_PROPERTY:${name},CROSSCOMPILING_EMULATOR>]==])
+set(KUBALIA_CASES_LIST [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_cases.cmake]==])
+set(KUBALIA_CASES_PROPERTIES [==[${properties}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/TestCases.cmake]==])
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
 function(kubalia_add_gtest name)
@@ -71,7 +99,7 @@ function(kubalia_add_gtest name)
             kubalia_precompile_headers(${name} qt_widgets DEVELOPERS)
         endif()
     endif()
-    kubalia_add_test(NAME ${name} COMMAND ${name})
+    kubalia_add_cases(${name} KIND gtest)
 endfunction()
 
 function(kubalia_add_qtest name)
@@ -87,8 +115,8 @@ function(kubalia_add_qtest name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     kubalia_link_offscreen_platform(${name})
     kubalia_precompile_headers(${name} qt_widgets DEVELOPERS)
-    kubalia_add_test(NAME ${name} COMMAND ${name} ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS gui
-                     TIMEOUT ${ARG_TIMEOUT})
+    kubalia_add_cases(${name} KIND qtest ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS gui
+                      TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # Called last: every test of every folder must have been declared above, or a

@@ -10,12 +10,29 @@ set(KUBALIA_APP_ID org.kubalia.Kubalia)
 set(KUBALIA_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR}/../packaging)
 set(KUBALIA_ICON_DIR ${CMAKE_CURRENT_LIST_DIR}/../resources/icons)
 
+# A developer's build names nobody: the examples' domains answer no one.
+if(KUBALIA_CONTACT MATCHES "^[^ @]+@[^ @]+$")
+    set(KUBALIA_MAINTAINER "Kubalia <${KUBALIA_CONTACT}>")
+else()
+    set(KUBALIA_MAINTAINER "Kubalia developers <dev@kubalia.invalid>")
+endif()
+if(KUBALIA_CONTACT STREQUAL "")
+    set(KUBALIA_DEVELOPER_CONTACT "dev@kubalia.invalid")
+else()
+    set(KUBALIA_DEVELOPER_CONTACT "${KUBALIA_CONTACT}")
+endif()
+configure_file(${KUBALIA_PACKAGING_DIR}/${KUBALIA_APP_ID}.metainfo.xml
+               ${PROJECT_BINARY_DIR}/packaging/${KUBALIA_APP_ID}.metainfo.xml @ONLY)
+configure_file(${KUBALIA_PACKAGING_DIR}/copyright ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
+
 if(UNIX AND NOT APPLE)
     # The names follow the application id, which the program also gives Qt as
     # its desktop file name, so the desktop can match windows to the entry.
     install(FILES ${KUBALIA_PACKAGING_DIR}/${KUBALIA_APP_ID}.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES ${KUBALIA_PACKAGING_DIR}/${KUBALIA_APP_ID}.metainfo.xml
+    # The metadata and the copyright name the release's site and contact
+    # (KUBALIA_SITE, KUBALIA_CONTACT), or the examples in a developer's build.
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/${KUBALIA_APP_ID}.metainfo.xml
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     foreach(size 16 22 24 32 48 64 128 256)
         install(FILES ${KUBALIA_ICON_DIR}/hicolor/${size}x${size}/kubalia.png
@@ -25,7 +42,7 @@ if(UNIX AND NOT APPLE)
     install(FILES ${KUBALIA_ICON_DIR}/kubalia.svg
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
             RENAME ${KUBALIA_APP_ID}.svg)
-    install(FILES ${KUBALIA_PACKAGING_DIR}/copyright
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright
             DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kubalia)
 endif()
 
@@ -73,7 +90,7 @@ if(WIN32)
         configure_file(${KUBALIA_PACKAGING_DIR}/windows/kubalia.nsi.in ${PROJECT_BINARY_DIR}/kubalia.nsi @ONLY)
         add_custom_command(OUTPUT ${KUBALIA_INSTALLER}
             COMMAND ${KUBALIA_MAKENSIS} -V2 -NOCD ${PROJECT_BINARY_DIR}/kubalia.nsi
-            DEPENDS ${KUBALIA_INSTALLED_EXE} ${PROJECT_BINARY_DIR}/kubalia.nsi kubalia
+            DEPENDS ${KUBALIA_INSTALLED_EXE} ${PROJECT_BINARY_DIR}/kubalia.nsi ${PROJECT_SOURCE_DIR}/COPYING kubalia
             COMMENT "Making the installer ${KUBALIA_INSTALLER}"
             VERBATIM)
         add_custom_target(installer DEPENDS ${KUBALIA_INSTALLER})
@@ -87,7 +104,7 @@ endif()
 
 set(CPACK_PACKAGE_NAME kubalia)
 set(CPACK_PACKAGE_VENDOR "Les développeurs de Kubalia")
-set(CPACK_PACKAGE_CONTACT "Kubalia developers <dev@kubalia.invalid>")
+set(CPACK_PACKAGE_CONTACT "${KUBALIA_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 # Debian shows the description as it is: lines under 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
@@ -96,7 +113,7 @@ le caractère aléatoire d'un dé, de cent dés et du nombre de « 6 » (diagram
 en bâtons, courbe de Gauss) ; la décroissance d'une population de 200, 1000
 ou un million de dés (le modèle de la décroissance radioactive) ; un million
 de dés à six faces contre un million de dés à dix faces.")
-set(CPACK_PACKAGE_HOMEPAGE_URL "${PROJECT_HOMEPAGE_URL}")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${KUBALIA_HOMEPAGE}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Kubalia)
 set(CPACK_PACKAGE_EXECUTABLES kubalia Kubalia)
 set(CPACK_STRIP_FILES ON)

@@ -10,6 +10,17 @@
 #include <QPushButton>
 
 namespace kubalia {
+namespace {
+
+// The chart's marker lines a reset hides, 2 to this one: the markers of
+// throws 1 to 42, every throw the board windows mark.
+constexpr int kLastMarkerLine = 100;
+
+// The dice-left counter's design caption, which the reset ending every load
+// replaces by the window's own count at once.
+const QString kDesignedDiceLeft = QStringLiteral("100");
+
+} // namespace
 
 DecayBoardWindow::DecayBoardWindow(const DecayBoardDesign& design, Module1& shared, Random& rng)
     : DecayWindow(design.name, design.caption, design.client, design.chart)
@@ -35,7 +46,7 @@ DecayBoardWindow::DecayBoardWindow(const DecayBoardDesign& design, Module1& shar
                  .rect = design.leftCaption, .background = kDiceLeftCounter, .font = sansSerif(12),
                  .alignment = kCentred, .wordWrap = true});
     addLabel(c, {.name = QStringLiteral("Label2"), .rect = design.leftBox, .background = kDiceLeftCounter});
-    leftCount_ = addLabel(c, {.name = QStringLiteral("lblNbRest"), .text = QStringLiteral("100"),
+    leftCount_ = addLabel(c, {.name = QStringLiteral("lblNbRest"), .text = kDesignedDiceLeft,
                               .rect = design.leftCount, .background = kDiceLeftCounter, .font = sansSerif(13.5, true),
                               .alignment = kCentred});
     lastCaption_ = addLabel(c, {.name = QStringLiteral("lbl1(0)"),
@@ -75,7 +86,7 @@ void DecayBoardWindow::reset()
     throwButton_->show();
     lastCaption_->hide();
     lastCount_->hide();
-    restartChart(100);
+    restartChart(kLastMarkerLine);
     startAfresh();
 }
 

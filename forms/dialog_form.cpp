@@ -4,7 +4,9 @@
 #include "navigator.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace kubalia {
@@ -36,6 +38,35 @@ void DialogForm::centreOnScreen()
     QRect frame = frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
+}
+
+void DialogForm::showCanvasAt(QSize canvas, QSize client)
+{
+    const bool scrolling = client.width() < canvas.width() || client.height() < canvas.height();
+    if (scrolling && !scroller_) {
+        // Made only where it is needed: a dialog that fits has nothing
+        // between itself and its canvas, for the eye or a screen reader.
+        scroller_ = new QScrollArea(this);
+        scroller_->setFrameShape(QFrame::NoFrame);
+        scroller_->setPalette(canvas_->palette());
+        scroller_->setAutoFillBackground(true);
+        layout()->replaceWidget(canvas_, scroller_);
+        scroller_->setWidget(canvas_);
+    }
+    if (scroller_) {
+        scroller_->setWidgetResizable(!scrolling);
+        if (scrolling)
+            canvas_->resize(canvas);
+    }
+    if (minimumSize() == maximumSize())
+        setFixedSize(client);
+    else
+        resize(client);
+}
+
+bool DialogForm::scrolls() const
+{
+    return scroller_ && !scroller_->widgetResizable();
 }
 
 } // namespace kubalia

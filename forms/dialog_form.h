@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+class QScrollArea;
+
 namespace kubalia {
 
 // A modal dialog whose client area is a design canvas.
@@ -21,9 +23,15 @@ public:
     void setFixedDesignSize();
     // Centres the dialog on the screen of the window it opens over.
     void centreOnScreen();
+    // Draws the design at `canvas` pixels in a client area of `client`
+    // (ScreenFit's choice): the same size but where the screen is too small
+    // for the smallest readable scale, which scrolls. A fixed frame stays fixed.
+    void showCanvasAt(QSize canvas, QSize client);
+    bool scrolls() const;
 
 private:
     DesignCanvas* canvas_;
+    QScrollArea* scroller_ = nullptr;
 };
 
 } // namespace kubalia

@@ -2,6 +2,7 @@
 #include "navigator.h"
 
 #include "form.h"
+#include "screen_fit.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -82,6 +83,9 @@ Form* Navigator::switchTo(WindowId window)
 #else
     const bool maximised = entry->maximised;
 #endif
+    // A window at its own size takes it from its screen before it shows, so
+    // that the system places it whole.
+    ScreenFit::keep(target, maximised ? ScreenFit::Sizing::Filling : ScreenFit::Sizing::OwnSize);
     if (entry->maximised && lessonFullScreen_) {
         target->openFullScreen();
     } else {
@@ -131,6 +135,20 @@ void Navigator::openModal(QDialog* dialog)
     // the page's stack overflows and the program dies.
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setResult(0);
+#ifdef Q_OS_WASM
+    // No title bar in the page: its buttons answered a mouse and never a
+    // finger, and it could be dragged out of the page. A dialog closes by its
+    // own buttons (and Escape where it takes it); its caption is the page's
+    // title meanwhile, as a window's is.
+    // Qt's page draws a title bar wherever a window asks for a title.
+    constexpr Qt::WindowFlags titleBar = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                                         | Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint;
+    dialog->setWindowFlags((dialog->windowFlags() & ~titleBar) | Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
+    showCaptionInPage(dialog->windowTitle());
+#endif
+    // Sized for its screen before it shows: Qt places a dialog over its
+    // window from the size it has then.
+    ScreenFit::keep(dialog, ScreenFit::Sizing::OwnSize);
     watchActivation();
     QPointer<QWidget> beneath = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
     connect(dialog, &QDialog::finished, &instance(), [beneath] {
@@ -142,12 +160,17 @@ void Navigator::openModal(QDialog* dialog)
             QWidget* back = modal ? modal : beneath.data();
             if (!back || !back->isVisible())
                 back = instance().current();
-            if (back && back->isVisible())
+            if (back && back->isVisible()) {
+#ifdef Q_OS_WASM
+                showCaptionInPage(back->windowTitle());
+#endif
                 activateAgain(back);
+            }
         });
     });
     dialog->show();
 #ifdef Q_OS_WASM
+    ScreenFit::centre(dialog);
     activateShownWindowNow();
 #endif
 }

@@ -50,4 +50,20 @@ QSize TwipMapper::designPixels(QSizeF designTwips)
             static_cast<int>(std::lround(designTwips.height() / kTwipsPerPixel))};
 }
 
+double TwipMapper::screenScale(QSizeF screen)
+{
+    if (screen.width() <= 0 || screen.height() <= 0)
+        return 1.0;
+    return std::max(1.0, std::min(screen.width() / kDesignScreenWidth, screen.height() / kDesignScreenHeight));
+}
+
+double TwipMapper::fittedScale(QSizeF designPixels, QSizeF frame, QSizeF screen, QSizeF room)
+{
+    double scale = screenScale(screen);
+    if (designPixels.width() > 0 && designPixels.height() > 0 && room.width() > 0 && room.height() > 0)
+        scale = std::min({scale, (room.width() - frame.width()) / designPixels.width(),
+                          (room.height() - frame.height()) / designPixels.height()});
+    return std::max(scale, kSmallestScale);
+}
+
 } // namespace kubalia

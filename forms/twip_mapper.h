@@ -34,6 +34,24 @@ public:
     // The client size that shows the design at scale 1.
     static QSize designPixels(QSizeF designTwips);
 
+    // A window that shows at its own size (a dialog, the start window) has
+    // its design size on a screen of this many logical pixels or a smaller
+    // one, and grows in proportion on a larger one, as a maximised window
+    // fills its screen: a dialog keeps its share of a projector's picture.
+    static constexpr int kDesignScreenWidth = 1280;
+    static constexpr int kDesignScreenHeight = 800;
+    // Below this scale the smallest text of a dialog (8.25 points) is under
+    // 6 pixels tall: a dialog that fits only smaller scrolls instead.
+    static constexpr double kSmallestScale = 0.5;
+    // How much larger than its design a window shown at its own size is
+    // drawn on a screen of `screen` logical pixels (1 up to the design screen).
+    static double screenScale(QSizeF screen);
+    // The scale at which a client area of `designPixels`, with a frame of
+    // `frame` around it, is drawn on a screen of `screen` with `room` free
+    // for windows: screenScale(screen), less where the window would not fit
+    // in the room, never below kSmallestScale.
+    static double fittedScale(QSizeF designPixels, QSizeF frame, QSizeF screen, QSizeF room);
+
 private:
     double scale_ = 1.0;
 };

@@ -13,7 +13,7 @@ target_sources(kubalia_randomness_ui PRIVATE
     sixes_statistic_text.cpp sixes_statistic_text.h)
 
 kubalia_add_gtest(sixes_chart_test tests/sixes_chart_test.cpp LIBS kubalia_randomness)
-kubalia_add_gtest(sixes_randomness_test tests/sixes_randomness_test.cpp LIBS kubalia_randomness)
+kubalia_add_gtest(sixes_randomness_test tests/sixes_randomness_test.cpp LIBS kubalia_randomness kubalia_boost_math)
 kubalia_add_gtest(sixes_law_test tests/sixes_law_test.cpp LIBS kubalia_randomness)
 kubalia_add_gtest(gauss_curve_test tests/gauss_curve_test.cpp LIBS kubalia_randomness)
 kubalia_add_qtest(frmalea100deshisto_test tests/frmalea100deshisto_test.cpp LIBS kubalia_randomness_ui)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "telling_states.h"
 
+#include "studies.h"
+#include "window_ids.h"
+
 #include <QHash>
 
 namespace kubalia {
@@ -21,7 +24,16 @@ std::vector<ClickStep> tellingState(const QString& window)
         {QStringLiteral("frm1Mdes"), {{QStringLiteral("Command1"), 12}}},
         {QStringLiteral("frm1Mdesdivers"), {{QStringLiteral("Command1"), 15}}},
     };
-    return states.value(window);
+    if (const auto listed = states.find(window); listed != states.end())
+        return listed.value();
+    // Any other decay or comparison window of the table of studies: its
+    // "lancer" as often as the 1000 dice's, for the curve to bend.
+    if (const std::optional<WindowId> id = windowNamed(window)) {
+        for (const Study& study : studies())
+            if (study.id == *id && (study.family == StudyFamily::decay || study.family == StudyFamily::comparison))
+                return {{QStringLiteral("Command1"), 8}};
+    }
+    return {};
 }
 
 } // namespace kubalia

@@ -16,7 +16,10 @@ struct ClickStep {
 };
 
 // What a window shows in the pictures: the state a teacher would stop at to
-// explain it. A window that is not listed is shown as it opens.
+// explain it. A decay or comparison window of the table of studies that is
+// not listed is thrown as the 1000-dice window is; any other window that is
+// not listed is shown as it opens (and a study so is refused by the
+// renderer: its picture would show nothing of it).
 std::vector<ClickStep> tellingState(const QString& window);
 
 } // namespace kubalia

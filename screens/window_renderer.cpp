@@ -3,6 +3,7 @@
 
 #include "form.h"
 #include "navigator.h"
+#include "studies.h"
 #include "telling_states.h"
 #include "text_fit.h"
 
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace kubalia {
@@ -43,12 +45,23 @@ WindowRenderer::WindowRenderer(QDir output)
 
 bool WindowRenderer::renderWindow(const QString& name)
 {
+    // Every row of the table of studies is pictured thrown: a new randomness
+    // window with no telling state would be pictured empty, which is no
+    // picture of it.
+    const std::vector<ClickStep> steps = tellingState(name);
+    const std::vector<Study>& table = studies();
+    const bool study
+        = std::any_of(table.begin(), table.end(), [&](const Study& row) { return nameOf(row.id) == name; });
+    if (steps.empty() && study) {
+        complain(name + QStringLiteral(" is a study with no telling state (screens/telling_states.cpp)"));
+        return false;
+    }
     QPointer<Form> form = Navigator::instance().switchTo(windowNamed(name).value());
     if (!form || !QTest::qWaitForWindowExposed(form)) {
         complain(name + QStringLiteral(" cannot be shown"));
         return false;
     }
-    for (const ClickStep& step : tellingState(name)) {
+    for (const ClickStep& step : steps) {
         for (int i = 0; i < step.times; ++i) {
             QPointer<QPushButton> button = form->findChild<QPushButton*>(step.button);
             if (!QTest::qWaitFor([&] { return offered(button); }, kWaitMilliseconds)) {

@@ -3,8 +3,8 @@
 
 #include <iterator>
 
-#if !defined(KUBALIA_DOWNLOAD_URL) || !defined(KUBALIA_POSTAL_ADDRESS) || !defined(KUBALIA_VERSION)
-#error "KUBALIA_DOWNLOAD_URL, KUBALIA_POSTAL_ADDRESS and KUBALIA_VERSION are set by the build (see shell/CMakeLists.txt)"
+#if !defined(KUBALIA_SITE) || !defined(KUBALIA_CONTACT) || !defined(KUBALIA_VERSION)
+#error "KUBALIA_SITE, KUBALIA_CONTACT and KUBALIA_VERSION are set by the build (see shell/CMakeLists.txt)"
 #endif
 
 namespace kubalia {
@@ -53,12 +53,19 @@ AboutTexts aboutTexts(std::string_view address)
     return t;
 }
 
-std::string aboutContactText(std::string_view postalAddress)
+std::string aboutContactText(std::string_view contact)
 {
     std::string text = "Pour toute information, ou pour proposer une modification du logiciel, vous pouvez "
                        "contacter l'auteur.";
-    append(text, 1, "Adresse postale : ");
-    text.append(postalAddress);
+    if (contact.empty()) {
+        // Nobody answers at the example addresses: a developer's build says
+        // so rather than send a teacher to them.
+        append(text, 1, "Version de développement : l'adresse ci-dessus n'est qu'un exemple.");
+        append(text, 1, "Une version publiée donne ici l'adresse de son diffuseur.");
+        return text;
+    }
+    append(text, 1, contact.find('@') != std::string_view::npos ? "Courriel : " : "Adresse postale : ");
+    text.append(contact);
     append(text, 1, "Tout contact, par courrier ou par courriel, passe par le site Internet indiqué ci-dessus.");
     return text;
 }
@@ -77,14 +84,38 @@ std::string aboutVersionLine()
     return aboutVersionLine(KUBALIA_VERSION);
 }
 
-std::string_view downloadAddress()
+Distribution builtDistribution()
 {
-    return KUBALIA_DOWNLOAD_URL;
+    return {KUBALIA_SITE, KUBALIA_CONTACT};
 }
 
-std::string_view postalAddress()
+std::string downloadAddress(const Distribution& distribution)
 {
-    return KUBALIA_POSTAL_ADDRESS;
+    if (distribution.site.empty())
+        return std::string(kExampleDownloadAddress);
+    return std::string(distribution.site) + "/telechargements.html";
+}
+
+std::string downloadAddress()
+{
+    return downloadAddress(builtDistribution());
+}
+
+std::string_view contactAddress()
+{
+    return KUBALIA_CONTACT;
+}
+
+std::string pageDownloadAddress(std::string_view pageUrl, std::string_view builtAddress)
+{
+    if (!pageUrl.starts_with("https://") && !pageUrl.starts_with("http://"))
+        return std::string(builtAddress);
+    std::string_view address = pageUrl.substr(0, pageUrl.find_first_of("?#"));
+    const std::size_t host = address.find("//") + 2;
+    const std::size_t slash = address.rfind('/');
+    if (slash == std::string_view::npos || slash < host)
+        return std::string(address) + "/";
+    return std::string(address.substr(0, slash + 1));
 }
 
 std::string decaySituationsText(const std::vector<std::string_view>& situations)

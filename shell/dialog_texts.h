@@ -31,8 +31,11 @@ struct AboutTexts {
     std::string text1;    // Text1: the address to copy
 };
 AboutTexts aboutTexts(std::string_view address);
-// The contact text of frmApropos's Label3, around a postal address.
-std::string aboutContactText(std::string_view postalAddress);
+// The contact text of frmApropos's Label3, around the distributor's contact:
+// an e-mail address ("Courriel : ..."), else a postal address. With no
+// contact (a developer's build) it says plainly that the build is a
+// developer's and that its addresses are examples.
+std::string aboutContactText(std::string_view contact);
 
 // The About window's version line, "version 1-8-1     octobre 2006": the
 // version written with dashes, as the program always has, then its date.
@@ -40,10 +43,26 @@ std::string aboutVersionLine(std::string_view dottedVersion);
 // The same line for the version this program was built as (the build's one
 // version number, also on the packages, the installer and the page).
 std::string aboutVersionLine();
-// The distributor's download page and postal address, fixed when the program
-// is built.
-std::string_view downloadAddress();
-std::string_view postalAddress();
+// Where a release is distributed from, fixed when it is built (tools/release
+// --site URL --contact ADDRESS): the site's address, without a final "/",
+// and the contact. Both are empty in a developer's build.
+struct Distribution {
+    std::string_view site;
+    std::string_view contact;
+};
+Distribution builtDistribution();
+// The example the About window shows in a developer's build.
+inline constexpr std::string_view kExampleDownloadAddress = "https://kubalia.example.org/telechargements.html";
+// The site's downloads page, where updates are; the example without a site.
+std::string downloadAddress(const Distribution& distribution);
+// The same for this build, and its contact ("" in a developer's build).
+std::string downloadAddress();
+std::string_view contactAddress();
+// In the page: the address the page itself was opened from, where its
+// updates come from (its folder, without the file name, query or fragment).
+// A page opened from a disk (file:) has none of its own: then the address
+// the build was given.
+std::string pageDownloadAddress(std::string_view pageUrl, std::string_view builtAddress);
 
 // frmAide: the text of Label4, the situations the decay windows study, each
 // as the help names it ("avec 200 dés"), in the order of the windows.

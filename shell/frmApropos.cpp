@@ -10,12 +10,27 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace kubalia {
 namespace {
 
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Where updates are found: the build's download page; in the browser, the
+// page's own address, which its updates come from.
+std::string updateAddress()
+{
+#ifdef __EMSCRIPTEN__
+    return pageDownloadAddress(emscripten_run_script_string("location.href"), downloadAddress());
+#else
+    return downloadAddress();
+#endif
 }
 
 } // namespace
@@ -43,14 +58,14 @@ frmApropos::frmApropos(QWidget* parent)
                                     {sans, 9.75}, true);
     addLabel(c, {.name = QStringLiteral("Label4"), .rect = {1440, 5880, 8310, 705}, .background = windowBackground(),
                  .font = {sans, 9.75}, .wordWrap = true});
-    addLabel(c, {.name = QStringLiteral("Label3"), .text = QString::fromStdString(aboutContactText(postalAddress())),
+    addLabel(c, {.name = QStringLiteral("Label3"), .text = QString::fromStdString(aboutContactText(contactAddress())),
                  .rect = {1440, 6720, 8325, 855}, .background = windowBackground(), .wordWrap = true});
     QPushButton* ok = addButton(c, {.name = QStringLiteral("Command1"), .text = QStringLiteral("OK"),
                                     .rect = {4800, 7680, 1215, 375}});
     ok->setCursor(Qt::ArrowCursor);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    const AboutTexts texts = aboutTexts(downloadAddress());
+    const AboutTexts texts = aboutTexts(updateAddress());
     setLabelText(purpose, QString::fromStdString(texts.label5_0));
     setLabelText(howTo, QString::fromStdString(texts.label5_1));
     address->setText(QString::fromStdString(texts.text1));

@@ -100,6 +100,7 @@ void frmIntroduction::pressPicture()
                                 QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("msgNoDisplaySettings"));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    box->button(QMessageBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
     Navigator::openModal(box);
 }
 

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -350,6 +352,48 @@ private slots:
         QTest::keyClick(&dialog, Qt::Key_Return);
         QCOMPARE(noPresses.count(), 0);
         QCOMPARE(okPresses.count(), 4);
+    }
+
+    // A dialog larger than its screen at half its design scrolls there, its
+    // frame on the screen and its texts at half size, every part reachable;
+    // one that fits at that scale shrinks instead, with nothing between it
+    // and its canvas. (The offscreen screen is 800 x 600.)
+    void aDialogScrollsOnlyBelowHalfItsSize_data()
+    {
+        QTest::addColumn<QSizeF>("design");
+        QTest::addColumn<bool>("scrolls");
+        QTest::addRow("2000 x 1600 px: scrolls") << QSizeF(30000, 24000) << true;
+        QTest::addRow("1200 x 900 px: shrunk") << QSizeF(18000, 13500) << false;
+    }
+
+    void aDialogScrollsOnlyBelowHalfItsSize()
+    {
+        QFETCH(QSizeF, design);
+        QFETCH(bool, scrolls);
+        auto* dialog = new DialogForm(QStringLiteral("frmTest"), QStringLiteral("Essai"), design, Qt::white);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        const QRectF corner(design.width() - 1500, design.height() - 600, 1200, 450);
+        QPushButton* far = addButton(dialog->canvas(), {.name = QStringLiteral("cmdOK"), .text = QStringLiteral("OK"),
+                                                         .rect = corner, .font = FontSpec{QStringLiteral("MS Sans Serif"), 12}});
+        Navigator::openModal(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QRect room = dialog->screen()->availableGeometry();
+        QVERIFY(room.contains(dialog->frameGeometry()));
+        QCOMPARE(dialog->scrolls(), scrolls);
+        QCOMPARE(dialog->findChild<QScrollArea*>() != nullptr, scrolls);
+        const QSize drawn = dialog->canvas().size();
+        if (scrolls) {
+            QCOMPARE(drawn, (design / 15 / 2).toSize()); // half the design, not less
+            QCOMPARE(far->font().pixelSize(), 8);          // 12 points are 16 px at design size
+            auto* area = dialog->findChild<QScrollArea*>();
+            area->ensureWidgetVisible(far);
+            const QRect seen(far->mapTo(area->viewport(), QPoint(0, 0)), far->size());
+            QVERIFY(area->viewport()->rect().contains(seen));
+        } else {
+            QVERIFY(drawn.width() < design.width() / 15 && drawn.width() * 2 >= design.width() / 15);
+            QVERIFY(QRect(QPoint(0, 0), dialog->size()).contains(far->geometry()));
+        }
+        dialog->accept();
     }
 
     // The focused button shows a black border, with a face colour or without

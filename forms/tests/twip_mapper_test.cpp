@@ -35,6 +35,31 @@ TEST(TwipMapper, FontsAndPensFollowTheScale)
     EXPECT_DOUBLE_EQ(doubled.penWidth(4), 8.0);
 }
 
+// A window shown at its own size: the About window's client area (722 x 560
+// pixels at design size) under a title bar and borders of 8 x 28 pixels.
+TEST(TwipMapper, OwnSizeWindowsGrowWithTheScreenAndStayInsideIt)
+{
+    struct Case { const char* what; QSizeF screen; QSizeF room; double scale; };
+    const QSizeF about(722, 560);
+    const QSizeF frame(8, 28);
+    const Case cases[] = {
+        {"the design screen", {1280, 800}, {1280, 770}, 1.0},
+        {"the design's 800 x 600", {800, 600}, {800, 600}, 1.0},
+        {"800 x 600 less a panel of 20 px: just shrunk", {800, 600}, {800, 580}, (580.0 - 28) / 560},
+        {"full HD: its height decides", {1920, 1080}, {1920, 1080}, 1080.0 / 800},
+        {"4K: 2160 / 800", {3840, 2160}, {3840, 2160}, 2.7},
+        {"full HD at scale 2 is 960 x 540: shrunk to its height", {960, 540}, {960, 540}, (540.0 - 28) / 560},
+        {"a phone upright: its width decides", {390, 844}, {390, 844}, (390.0 - 8) / 722},
+        {"a phone turned", {844, 390}, {844, 390}, (390.0 - 28) / 560},
+        {"a page too small to read it whole scrolls at the smallest scale", {200, 150}, {200, 150}, 0.5},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(TwipMapper::fittedScale(about, frame, c.screen, c.room), c.scale) << c.what;
+    // A screen wider than the design grows a window by its tighter side only.
+    EXPECT_DOUBLE_EQ(TwipMapper::screenScale({3840, 1080}), 1080.0 / 800);
+    EXPECT_DOUBLE_EQ(TwipMapper::screenScale({1024, 768}), 1.0);
+}
+
 TEST(TwipMapper, TinyWindowKeepsControlsDrawable)
 {
     const TwipMapper tiny({11400, 8280}, {1, 1});

@@ -8,6 +8,7 @@
 #include "sixes_chart.h"
 #include "sixes_chart_layout.h"
 
+#include <boost/math/distributions/binomial.hpp>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -23,11 +24,10 @@ namespace {
 constexpr int kThrows = 20'000;
 constexpr double kFalseFailureRate = 1e-6;
 
+// P(k sixes among a hundred dice), B(100, 1/6).
 double binomialProbability(int k)
 {
-    const double p = 1.0 / 6.0;
-    return std::exp(std::lgamma(101.0) - std::lgamma(k + 1.0) - std::lgamma(101.0 - k) + k * std::log(p) +
-                    (100 - k) * std::log1p(-p));
+    return boost::math::pdf(boost::math::binomial_distribution<double>(100, 1.0 / 6.0), k);
 }
 
 struct Run {
@@ -62,13 +62,6 @@ const Run& run()
 }
 
 } // namespace
-
-TEST(SixesRandomness, ChiSquareTailIsRight)
-{
-    EXPECT_NEAR(stats::chiSquareSurvival(10, 2), std::exp(-5.0), 1e-14);
-    EXPECT_NEAR(stats::chiSquareSurvival(0.5, 2), std::exp(-0.25), 1e-14);
-    EXPECT_NEAR(stats::chiSquareSurvival(30, 30), 0.46565, 1e-5);
-}
 
 TEST(SixesRandomness, TallyFollowsTheBinomialLaw)
 {

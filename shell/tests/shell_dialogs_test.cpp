@@ -10,6 +10,7 @@
 #include "module1.h"
 #include "navigator.h"
 #include "shell_windows.h"
+#include "studies.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -230,7 +231,7 @@ private slots:
         QTest::addRow("about Label5(0)") << "frmApropos" << "Label5(0)" << shown(about.label5_0);
         QTest::addRow("about Label5(1)") << "frmApropos" << "Label5(1)" << shown(about.label5_1);
         QTest::addRow("about Text1") << "frmApropos" << "Text1" << QString::fromUtf8(downloadAddress().data());
-        QTest::addRow("about Label3") << "frmApropos" << "Label3" << shown(aboutContactText(postalAddress()));
+        QTest::addRow("about Label3") << "frmApropos" << "Label3" << shown(aboutContactText(contactAddress()));
         QTest::addRow("about Label4") << "frmApropos" << "Label4" << "";
         QTest::addRow("about OK") << "frmApropos" << "Command1" << "OK";
 
@@ -245,9 +246,6 @@ private slots:
                "prévu mais la probabilité d'obtenir un 6 est constante : on a une chance sur 6 pour chaque dé lors de "
                "chaque lancer.";
         QTest::addRow("decay Label3") << "frmAide" << "Label3" << "Un dé sorti du jeu change de couleur.";
-        QTest::addRow("decay Label4") << "frmAide" << "Label4"
-                                      << "On peut étudier trois situations : avec 200 dés, avec 1000 dés et avec 1 "
-                                         "millions de dés lancés simultanement.";
         QTest::addRow("decay OK") << "frmAide" << "Command1" << "OK";
 
         QTest::addRow("randomness caption") << "frmAidealea" << "" << "Caractère aléatoire du lancer de dés.";
@@ -297,6 +295,33 @@ private slots:
             QCOMPARE(box->text(), text);
         else
             QCOMPARE(qobject_cast<QAbstractButton*>(w)->text(), text);
+    }
+
+    // The decay help names the situations the table of studies gives, each
+    // decay window's in the table's order (how the sentence counts and joins
+    // them is dialog_texts_test's, against the design's sentence).
+    void decayHelpNamesTheTablesSituations()
+    {
+        std::unique_ptr<QDialog> d(factoryFor(QStringLiteral("frmAide"))());
+        const auto* label = d->findChild<QLabel*>(QStringLiteral("Label4"));
+        QVERIFY(label);
+        const QString text = label->text();
+        QVERIFY2(text.startsWith(QStringLiteral("On peut étudier ")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral(" lancés simultanement.")), qPrintable(text));
+        qsizetype from = 0;
+        for (const Study& study : studies()) {
+            if (!study.helpMention)
+                continue;
+            const qsizetype at = text.indexOf(QString::fromUtf8(study.helpMention), from);
+            QVERIFY2(at >= from, qPrintable(QStringLiteral("%1 not named after %2 in: %3")
+                                                 .arg(QString::fromUtf8(study.helpMention))
+                                                 .arg(from)
+                                                 .arg(text)));
+            from = at + 1;
+        }
+        // The rows of the decay windows name themselves there.
+        for (const char* window : {"frm200des", "frm1000des", "frm1Mdes"})
+            QVERIFY2(studyOf(windowNamed(QString::fromLatin1(window)).value()).helpMention, window);
     }
 
     // No line of any paragraph may be cut off at the window's size, nor at a

@@ -36,6 +36,7 @@ import tempfile
 import time
 
 import save_data_real_x
+import dialog_screens
 
 SKIP = 77
 WAIT_SECONDS = 20
@@ -862,6 +863,7 @@ def run_real_x(pyatspi, hands):
         return next((app for app in children(desktop) if app is not None and app.name == "Kubalia"), None)
 
     wait_for("Kubalia on the accessibility bus", application)
+    dialog_screens.dialogs_within_big_screens(pyatspi, sys.argv[2:])  # a 4K screen, full HD at scale 2
     importlib.import_module("real_keyboards").run(pyatspi, application, hands)
     careless_hand(pyatspi, application, hands)
     screen_reader(pyatspi, application, hands)

@@ -4,6 +4,7 @@
 #include "form.h"
 #include "module1.h"
 #include "navigator.h"
+#include "studies.h"
 #include "whole_program.h"
 
 #include <QApplication>
@@ -15,8 +16,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <vector>
 
 using namespace kubalia;
 
@@ -82,6 +87,35 @@ const TabOrderCase kTabOrders[] = {
     {"frmConfirm", true, nullptr, {"cmdOK", "cmdNo", "Text1"}},
 };
 
+// Every study window's design name, in the table's order.
+const char* const kStudies[] = {
+#define KUBALIA_STUDY(id, ...) #id,
+#include "studies.def"
+#undef KUBALIA_STUDY
+};
+
+// The decay and comparison windows are one `DecayWindow` each: "lancer"
+// (Command1) throws, "R.A.Z." (cmdRAZ) resets, the game ends when the dice
+// run out. Their cases come from the table of studies; the randomness
+// windows, each its own, are listed below.
+bool isDecayWindow(const char* window)
+{
+    const StudyFamily family = studyOf(windowNamed(QString::fromLatin1(window)).value()).family;
+    return family == StudyFamily::decay || family == StudyFamily::comparison;
+}
+
+// The table's decay windows as `Case`s, then the randomness windows' own.
+template<typename Case, std::size_t count>
+std::vector<Case> withDecayWindows(Case (*decayCase)(const char*), const Case (&randomness)[count])
+{
+    std::vector<Case> cases;
+    for (const char* window : kStudies)
+        if (isDecayWindow(window))
+            cases.push_back(decayCase(window));
+    cases.insert(cases.end(), std::begin(randomness), std::end(randomness));
+    return cases;
+}
+
 // A window whose throw button disables itself while it throws; the next
 // button in the tab chain is the one that resets the experiment.
 struct ThrowButtonCase {
@@ -90,12 +124,18 @@ struct ThrowButtonCase {
     const char* resetButton;
 };
 
-const ThrowButtonCase kThrowButtons[] = {
-    {"frm200des", "Command1", "cmdRAZ"},       {"frm1000des", "Command1", "cmdRAZ"},
-    {"frm1Mdes", "Command1", "cmdRAZ"},        {"frm1Mdesdivers", "Command1", "cmdRAZ"},
-    {"frmalea100des", "Command1", nullptr},    {"frmalea100deshisto", "Command1", "cmdRAZ"},
+const ThrowButtonCase kRandomnessThrowButtons[] = {
+    {"frmalea100des", "Command1", nullptr},
+    {"frmalea100deshisto", "Command1", "cmdRAZ"},
     {"frmalea100deshisto", "Command2", "cmdRAZ"},
 };
+
+const std::vector<ThrowButtonCase>& throwButtons()
+{
+    static const std::vector<ThrowButtonCase> cases = withDecayWindows(
+        +[](const char* window) { return ThrowButtonCase{window, "Command1", "cmdRAZ"}; }, kRandomnessThrowButtons);
+    return cases;
+}
 
 // A study window whose game ends, and the throw button its last throws press.
 struct GameEndCase {
@@ -103,10 +143,14 @@ struct GameEndCase {
     const char* throwButton;
 };
 
-const GameEndCase kGameEnds[] = {
-    {"frm200des", "Command1"}, {"frm1000des", "Command1"},          {"frm1Mdes", "Command1"},
-    {"frm1Mdesdivers", "Command1"}, {"frmalea100deshisto", "Command3"},
-};
+const GameEndCase kRandomnessGameEnds[] = {{"frmalea100deshisto", "Command3"}};
+
+const std::vector<GameEndCase>& gameEnds()
+{
+    static const std::vector<GameEndCase> cases = withDecayWindows(
+        +[](const char* window) { return GameEndCase{window, "Command1"}; }, kRandomnessGameEnds);
+    return cases;
+}
 
 // A study window with R.A.Z.: the button thrown with first, and the throw
 // button the window opens with.
@@ -116,11 +160,47 @@ struct ResetCase {
     const char* opensOn;
 };
 
-const ResetCase kResets[] = {
-    {"frm200des", "Command1", "Command1"},          {"frm1000des", "Command1", "Command1"},
-    {"frm1Mdes", "Command1", "Command1"},           {"frm1Mdesdivers", "Command1", "Command1"},
-    {"frmalea1de", "Command1", "Command1"},         {"frmalea100deshisto", "Command2", "Command1"},
+const ResetCase kRandomnessResets[] = {
+    {"frmalea1de", "Command1", "Command1"},
+    {"frmalea100deshisto", "Command2", "Command1"},
 };
+
+const std::vector<ResetCase>& resets()
+{
+    static const std::vector<ResetCase> cases = withDecayWindows(
+        +[](const char* window) { return ResetCase{window, "Command1", "Command1"}; }, kRandomnessResets);
+    return cases;
+}
+
+// The randomness windows a table of cases leaves out, and why. Every row of
+// the table of studies is in each table of cases or set aside here, so that
+// a new randomness window fails here, by its name, until its cases are
+// written.
+struct SetAside {
+    const char* window;
+    const char* why;
+};
+
+const SetAside kNoThrowButtonCase[] = {
+    {"frmalea1de", "its die rolls over ten timer ticks, its buttons put away meanwhile (frmalea1de_test)"}};
+const SetAside kNoGameEndCase[] = {
+    {"frmalea1de", "it locks after 300 throws, behind its focus trap (frmalea1de_test, lockedUntilReset)"},
+    {"frmalea100des", "it throws without end and has no R.A.Z."}};
+const SetAside kNoResetCase[] = {{"frmalea100des", "it has no R.A.Z."}};
+
+// The rows of the table of studies that neither `cases` nor `aside` names.
+template<typename Case, std::size_t asideCount>
+QStringList studiesLeftOut(const std::vector<Case>& cases, const SetAside (&aside)[asideCount])
+{
+    QStringList missing;
+    for (const char* window : kStudies) {
+        const auto isIt = [&](const char* named) { return std::strcmp(window, named) == 0; };
+        if (std::none_of(cases.begin(), cases.end(), [&](const Case& c) { return isIt(c.window); })
+            && std::none_of(std::begin(aside), std::end(aside), [&](const SetAside& a) { return isIt(a.window); }))
+            missing << QString::fromLatin1(window);
+    }
+    return missing;
+}
 
 bool usable(const QWidget* w)
 {
@@ -380,12 +460,20 @@ private slots:
     // The throw button keeps the focus through its throw, however pressed:
     // the next Space (a presenter remote's button) throws again, never resets.
     // A remote's "next" (PageDown, Right, Down) presses the button used last.
+    // The tables of cases below cover the whole table of studies.
+    void everyStudyHasItsCases()
+    {
+        QCOMPARE(studiesLeftOut(throwButtons(), kNoThrowButtonCase), QStringList());
+        QCOMPARE(studiesLeftOut(gameEnds(), kNoGameEndCase), QStringList());
+        QCOMPARE(studiesLeftOut(resets(), kNoResetCase), QStringList());
+    }
+
     void throwButtonKeepsTheFocus_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("press");
-        for (int i = 0; i < static_cast<int>(std::size(kThrowButtons)); ++i) {
-            const ThrowButtonCase& c = kThrowButtons[i];
+        for (int i = 0; i < static_cast<int>(throwButtons().size()); ++i) {
+            const ThrowButtonCase& c = throwButtons()[i];
             for (const char* press : {"click", "Space", "Return", "Enter", "PageDown", "Right", "Down"})
                 QTest::addRow("%s %s, %s", c.window, c.throwButton, press) << i << QString::fromLatin1(press);
         }
@@ -394,7 +482,7 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QString, press);
-        const ThrowButtonCase& c = kThrowButtons[index];
+        const ThrowButtonCase& c = throwButtons()[index];
         ModalCloser closer; // a reset's confirmation would show here
         QPointer<Form> form = openWindow(QString::fromLatin1(c.window));
         QVERIFY(form);
@@ -439,8 +527,8 @@ private slots:
     void finishedGameKeepsItsResult_data()
     {
         QTest::addColumn<int>("index");
-        for (int i = 0; i < static_cast<int>(std::size(kGameEnds)); ++i)
-            QTest::addRow("%s", kGameEnds[i].window) << i;
+        for (int i = 0; i < static_cast<int>(gameEnds().size()); ++i)
+            QTest::addRow("%s", gameEnds()[i].window) << i;
     }
 
     // Return, Return ... to the end of the game: then the focus is on no
@@ -449,7 +537,7 @@ private slots:
     void finishedGameKeepsItsResult()
     {
         QFETCH(int, index);
-        const GameEndCase& c = kGameEnds[index];
+        const GameEndCase& c = gameEnds()[index];
         ModalCloser closer;
         QPointer<Form> form = openWindow(QString::fromLatin1(c.window));
         QVERIFY(form);
@@ -480,8 +568,8 @@ private slots:
     void resetPutsTheFocusOnTheThrowButton_data()
     {
         QTest::addColumn<int>("index");
-        for (int i = 0; i < static_cast<int>(std::size(kResets)); ++i)
-            QTest::addRow("%s", kResets[i].window) << i;
+        for (int i = 0; i < static_cast<int>(resets().size()); ++i)
+            QTest::addRow("%s", resets()[i].window) << i;
     }
 
     // After R.A.Z. (in the million-dice window, after "non" too) the focus
@@ -489,7 +577,7 @@ private slots:
     void resetPutsTheFocusOnTheThrowButton()
     {
         QFETCH(int, index);
-        const ResetCase& c = kResets[index];
+        const ResetCase& c = resets()[index];
         ModalCloser closer; // answers "non" to "R.A.Z ?"
         QPointer<Form> form = openWindow(QString::fromLatin1(c.window));
         QVERIFY(form);

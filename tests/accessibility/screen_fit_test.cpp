@@ -1,17 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // On a 4:3 projector, a laptop and a wide screen alike, every control of every
-// main window lies inside the window and every text is shown whole.
+// main window lies inside the window and every text is shown whole. Run with
+// KUBALIA_TEST_SCREEN=WIDTHxHEIGHT, the offscreen platform's screen has that
+// many device pixels, and every dialog and the start window must lie whole
+// on it, at their design size on a 1280 x 800 screen and larger in its
+// proportion on a larger one, a phone's included.
 #include "design_canvas.h"
+#include "dialog_form.h"
 #include "form.h"
+#include "frmIntroduction.h"
 #include "navigator.h"
 #include "text_fit.h"
+#include "twip_mapper.h"
 #include "whole_program.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 using namespace kubalia;
 
@@ -42,6 +61,57 @@ QByteArray report(const QString& when, const QStringList& faults)
 }
 
 QStringList misfits(const QWidget& canvas) { return controlsOutside(canvas) + clippedTexts(canvas); }
+
+QString rectText(QRect r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// A window shown at its own size, on the screen it is on: its frame (title
+// bar included) inside the room the screen leaves for windows; at the
+// screen's growth over 1280 x 800 (none below it) where that fits, else
+// smaller, but never under half its design, and never scrolling here.
+QStringList offScreen(const QWidget& window, const DesignCanvas& canvas)
+{
+    QStringList faults;
+    const QScreen* screen = window.screen();
+    const QRect room = screen->availableGeometry();
+    if (!room.contains(window.frameGeometry()))
+        faults << QStringLiteral("frame %1 outside the screen's %2").arg(rectText(window.frameGeometry()), rectText(room));
+    const QSize design = TwipMapper::designPixels(canvas.designSize());
+    const QSize screenSize = screen->geometry().size();
+    const double growth = std::max(1.0, std::min(screenSize.width() / 1280.0, screenSize.height() / 800.0));
+    const QSize grown(qRound(design.width() * growth), qRound(design.height() * growth));
+    const QSize frame = window.frameGeometry().size() - window.size();
+    const bool grownFits = grown.width() + frame.width() <= room.width() && grown.height() + frame.height() <= room.height();
+    const QSize drawn = canvas.size();
+    if (grownFits && (std::abs(drawn.width() - grown.width()) > 1 || std::abs(drawn.height() - grown.height()) > 1))
+        faults << QStringLiteral("drawn %1x%2, not %3x%4 (the design %5x%6 times %7)")
+                      .arg(drawn.width()).arg(drawn.height()).arg(grown.width()).arg(grown.height())
+                      .arg(design.width()).arg(design.height()).arg(growth);
+    if (!grownFits && (drawn.width() > grown.width() || drawn.width() * 2 < design.width()
+                       || drawn.height() * 2 < design.height()))
+        faults << QStringLiteral("drawn %1x%2 for a design of %3x%4 on a room of %5x%6")
+                      .arg(drawn.width()).arg(drawn.height()).arg(design.width()).arg(design.height())
+                      .arg(room.width()).arg(room.height());
+    // In proportion: the same scale across and down, to the pixel.
+    if (std::abs(drawn.width() * design.height() - drawn.height() * design.width()) > std::max(design.width(), design.height()))
+        faults << QStringLiteral("drawn %1x%2 out of the design's proportions %3x%4")
+                      .arg(drawn.width()).arg(drawn.height()).arg(design.width()).arg(design.height());
+    if (const auto* dialog = qobject_cast<const DialogForm*>(&window); dialog && dialog->scrolls())
+        faults << QStringLiteral("scrolls");
+    if (!QRect(QPoint(0, 0), window.size()).contains(QRect(canvas.mapTo(&window, QPoint(0, 0)), drawn)))
+        faults << QStringLiteral("canvas %1x%2 cut by the window's %3x%4")
+                      .arg(drawn.width()).arg(drawn.height()).arg(window.width()).arg(window.height());
+    return faults;
+}
+
+QString screenName()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return QStringLiteral("%1x%2 at scale %3")
+        .arg(screen->geometry().width()).arg(screen->geometry().height()).arg(screen->devicePixelRatio());
+}
 
 } // namespace
 
@@ -99,7 +169,92 @@ private slots:
         QTRY_COMPARE(closer.closed(), QStringList{dialog});
         QVERIFY2(faults.isEmpty(), report(dialog, faults));
     }
+
+    // On this test's screen: whole on it, in proportion, grown with it.
+    void dialogsOnThisScreen_data() { addDialogRows(); }
+
+    void dialogsOnThisScreen()
+    {
+        QFETCH(QString, dialog);
+        QVERIFY(openWindow(QStringLiteral("frmDepart")));
+        QStringList faults{QStringLiteral("(not shown)")};
+        ModalCloser closer([&faults](QDialog& shown) {
+            const auto* canvas = shown.findChild<DesignCanvas*>();
+            faults = canvas ? offScreen(shown, *canvas) + misfits(*canvas) : QStringList{QStringLiteral("(no design canvas)")};
+        });
+        QVERIFY(Navigator::instance().showDialog(dialogNamed(dialog).value()));
+        QTRY_COMPARE(closer.closed(), QStringList{dialog});
+        QVERIFY2(faults.isEmpty(), report(dialog + QStringLiteral(" on ") + screenName(), faults));
+    }
+
+    // The message that no display settings could be opened: within the
+    // screen, its text as large as the screen makes the menus.
+    void displaySettingsMessageOnThisScreen()
+    {
+        QPointer<Form> start = openWindow(QStringLiteral("frmDepart"));
+        QVERIFY(start);
+        auto* information = new frmIntroduction(start, [] { return false; });
+        information->setAttribute(Qt::WA_DeleteOnClose);
+        Navigator::openModal(information);
+        QVERIFY(QTest::qWaitForWindowExposed(information));
+        QWidget* picture = information->findChild<QWidget*>(QStringLiteral("Picture1"));
+        QVERIFY(picture);
+        QTest::mouseClick(picture, Qt::LeftButton);
+        QPointer<QMessageBox> box;
+        QTRY_VERIFY((box = information->findChild<QMessageBox*>(QStringLiteral("msgNoDisplaySettings"))) && box->isVisible());
+        QTest::qWait(50);
+        const QRect room = box->screen()->availableGeometry();
+        QVERIFY2(room.contains(box->frameGeometry()),
+                 qPrintable(rectText(box->frameGeometry()) + QStringLiteral(" outside ") + rectText(room)));
+        const QSize screen = box->screen()->geometry().size();
+        const double growth = std::max(1.0, std::min(screen.width() / 1280.0, screen.height() / 800.0));
+        const QFont plain = QApplication::font(box.data());
+        QCOMPARE(box->font().pointSizeF(), plain.pointSizeF() * growth);
+        QStringList faults = clippedTexts(*box);
+        QVERIFY2(faults.isEmpty(), report(QStringLiteral("the message on ") + screenName(), faults));
+        box->accept();
+        information->accept();
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The start window, shown at its own size: whole on the screen.
+    void startWindowOnThisScreen()
+    {
+        QPointer<Form> start = openWindow(QStringLiteral("frmDepart"));
+        QVERIFY(start);
+        QCoreApplication::processEvents();
+        const QStringList faults = offScreen(*start, start->canvas()) + misfits(start->canvas());
+        QVERIFY2(faults.isEmpty(), report(QStringLiteral("frmDepart on ") + screenName(), faults));
+    }
 };
 
-QTEST_MAIN(ScreenFitTest)
+// The offscreen platform's one screen, of the device pixels
+// KUBALIA_TEST_SCREEN names (WIDTHxHEIGHT), else the platform's own.
+int main(int argc, char* argv[])
+{
+    // In the current folder, named without a drive: the platform's options
+    // are separated by colons, which a Windows path (C:\...) would split.
+    QTemporaryFile configuration(QStringLiteral("kubalia-screen-XXXXXX.json"));
+    if (const QByteArray size = qgetenv("KUBALIA_TEST_SCREEN"); !size.isEmpty()) {
+        int width = 0;
+        int height = 0;
+        if (std::sscanf(size.constData(), "%dx%d", &width, &height) != 2 || width < 100 || height < 100) {
+            std::fprintf(stderr, "KUBALIA_TEST_SCREEN=%s is no WIDTHxHEIGHT\n", size.constData());
+            return 2;
+        }
+        const QJsonObject screen{{"name", "screen"}, {"x", 0}, {"y", 0}, {"width", width}, {"height", height},
+                                 {"logicalDpi", 96}, {"logicalBaseDpi", 96}};
+        if (!configuration.open())
+            return 2;
+        configuration.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}}).toJson());
+        configuration.flush();
+        qputenv("QT_QPA_PLATFORM",
+                "offscreen:configfile=" + QDir::current().relativeFilePath(configuration.fileName()).toLocal8Bit());
+    }
+    QApplication app(argc, argv);
+    ScreenFitTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "screen_fit_test.moc"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "distributions.h"
 
+#include <boost/math/distributions/binomial.hpp>
+
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <stdexcept>
 
 namespace kubalia::stats {
@@ -22,11 +22,10 @@ double chiSquareStatistic(std::span<const std::int64_t> observed, std::span<cons
 
 std::vector<double> binomialMasses(int n, double p)
 {
+    const boost::math::binomial_distribution<double> law(n, p);
     std::vector<double> masses(static_cast<std::size_t>(n) + 1);
     for (int k = 0; k <= n; ++k)
-        masses[static_cast<std::size_t>(k)] =
-            std::exp(std::lgamma(n + 1.0) - std::lgamma(k + 1.0) - std::lgamma(n - k + 1.0) + k * std::log(p) +
-                     (n - k) * std::log1p(-p));
+        masses[static_cast<std::size_t>(k)] = boost::math::pdf(law, k);
     return masses;
 }
 
@@ -34,25 +33,10 @@ double binomialTwoSided(std::int64_t n, double p, std::int64_t k)
 {
     if (k < 0 || k > n)
         return 0.0;
-    const double nd = static_cast<double>(n);
-    const double kd = static_cast<double>(k);
-    const double logMass = std::lgamma(nd + 1) - std::lgamma(kd + 1) - std::lgamma(nd - kd + 1) +
-                           kd * std::log(p) + (nd - kd) * std::log1p(-p);
-    // Sum the tail on the far side of the mean from k, where the masses only
-    // shrink; successive masses differ by the ratio (n-i)/(i+1) * p/(1-p).
-    const double odds = p / (1 - p);
-    const bool upper = kd >= nd * p;
-    double term = 1.0;
-    double sum = 1.0;
-    for (std::int64_t i = k; upper ? i < n : i > 0; upper ? ++i : --i) {
-        const double id = static_cast<double>(i);
-        term *= upper ? (nd - id) / (id + 1) * odds : id / (nd - id + 1) / odds;
-        sum += term;
-        if (term < sum * 1e-17)
-            break;
-    }
-    const double tail = std::exp(logMass) * sum;
-    return std::min(1.0, 2.0 * tail);
+    const boost::math::binomial_distribution<double> law(static_cast<double>(n), p);
+    const double below = boost::math::cdf(law, static_cast<double>(k));
+    const double above = k == 0 ? 1.0 : boost::math::cdf(boost::math::complement(law, static_cast<double>(k - 1)));
+    return std::min(1.0, 2.0 * std::min(below, above));
 }
 
 Pooled poolClasses(std::span<const std::int64_t> observed, std::span<const double> expected, double minimum)

@@ -12,11 +12,12 @@ namespace kubalia::stats {
 // Pearson's statistic of observed counts against expected counts.
 double chiSquareStatistic(std::span<const std::int64_t> observed, std::span<const double> expected);
 
-// P(X = k) for X following B(n, p), for every k from 0 to n.
+// P(X = k) for X following B(n, p), for every k from 0 to n (Boost.Math).
 std::vector<double> binomialMasses(int n, double p);
 
 // Two-sided tail probability of observing k from B(n, p): twice the smaller
-// of P(X <= k) and P(X >= k), at most 1. Exact, also far in the tails.
+// of P(X <= k) and P(X >= k), at most 1, from Boost.Math's binomial law
+// (exact, also far in the tails).
 double binomialTwoSided(std::int64_t n, double p, std::int64_t k);
 
 // Counts grouped into classes whose expected count is at least `minimum`:

@@ -4,7 +4,7 @@
 // the input event of a real click on "lancer" to the browser's first frame
 // after Kubalia painted the new counters, thrown again once the screen is
 // still; beside it the floor, the same window repainted whole with nothing
-// changed by the same real click on "lancer" (a test-only action of "?essai"
+// changed by the same real click on "lancer" (a test-only action of the test page
 // takes that one click and repaints instead of throwing), so that the input's
 // own way through the browser and Qt is on both sides; the floor asked from
 // the page without a click, as earlier runs gave it; the frames the page drew
@@ -27,9 +27,23 @@ if (!url || !web) {
   process.exit(2);
 }
 const throws = Number(throwsText);
-const address = url + (url.includes("?") ? "&" : "?") + "essai";
-const windows = [["frm200des", "200 dés"], ["frm1000des", "1000 dés"], ["frm1Mdes", "un million de dés"],
-                 ["frm1Mdesdivers", "6 contre 10 faces"], ["frmalea100des", "100 dés, les 6"]];
+// The rows of the table the page times, in this order and under these
+// labels; every other row of the program's table of studies is timed after
+// them under its name, but for the few set aside here, with the reason.
+const labels = [["frm200des", "200 dés"], ["frm1000des", "1000 dés"], ["frm1Mdes", "un million de dés"],
+                ["frm1Mdesdivers", "6 contre 10 faces"], ["frmalea100des", "100 dés, les 6"]];
+const untimed = {
+  frmalea1de: "its die rolls over ten ticks of a timer: no one frame shows a throw",
+  frmalea100deshisto: "its throw is the hundred dice's, timed in frmalea100des",
+};
+function timedWindows(studies) {
+  const names = studies.map((row) => row.fenetre);
+  for (const name of [...labels.map(([named]) => named), ...Object.keys(untimed)])
+    if (!names.includes(name))
+      throw new Error(`${name} is no study of the program's table (bench.mjs: labels, untimed)`);
+  const others = names.filter((name) => !labels.some(([named]) => named === name) && !(name in untimed));
+  return [...labels, ...others.map((name) => [name, name])];
+}
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -44,7 +58,7 @@ const browser = await launchChromium(chromium, profile);
 // The start window, from navigation: read every 10 ms.
 async function startWindow(page) {
   const started = Date.now();
-  await page.goto(address, { waitUntil: "domcontentloaded" });
+  await page.goto(url, { waitUntil: "domcontentloaded" });
   await page.waitForFunction(() => {
     const shown = window.kubaliaShown && JSON.parse(window.kubaliaShown);
     return shown && shown.fenetre === "frmDepart" && shown.boutons.cmdLancer;
@@ -88,6 +102,7 @@ try {
   const { until } = pageTools(page);
   await countDrawnFrames(page);
   await startWindow(page);
+  const windows = timedWindows(await page.evaluate(() => window.kubaliaEssai.etudes()));
   await page.evaluate(() => {
     window.addEventListener("pointerup", (e) => { window.kubaliaClic = e.timeStamp; }, true);
   });

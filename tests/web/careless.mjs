@@ -44,6 +44,9 @@ function throwsOf(s) {
   const digits = String(text).split("=").pop().replace(/\s/g, "");
   return Number(digits) || 0;
 }
+// The rows of the program's table of studies (kubaliaEssai.etudes()): each
+// window's name, its study and the "Nombre de dés" entries that lead to it.
+let studies;
 const studyWindow = (s) => s.fenetre !== "frmDepart" && s.fenetre !== "";
 const quiet = (s) => s.dialogue === "" && s.menuOuvert === "";
 
@@ -66,8 +69,10 @@ async function openPage(width, height, touch = false, mobile = touch) {
     page.lastDialog = dialog.type();
     await dialog.dismiss().catch(() => {});
   });
-  await page.goto(url + (url.includes("?") ? "&" : "?") + "essai", { waitUntil: "load" });
+  await page.goto(url, { waitUntil: "load" });
   await until("the start window", (s) => s.fenetre === "frmDepart" && s.boutons.cmdLancer, 60);
+  // The table of studies, as the program has it: the windows walked below.
+  studies ??= await page.evaluate(() => window.kubaliaEssai.etudes());
   // When the program last wrote what shows: a page that stops answering stops
   // writing. The program writes it every 100 ms once asked to.
   await page.evaluate(() => {
@@ -105,8 +110,7 @@ async function openStudy(name) {
   const numberMenu = Object.keys(s.menus).find((m) => m !== "mnuFichier" && m !== "mnuAide");
   await click("menus", numberMenu);
   s = await until("the number-of-dice menu", (s) => Object.keys(s.menus).length > 3);
-  const entry = { frm200des: ["mnuNbrde200"], frm1000des: ["mnuNbrde1000"], frm1Mdes: ["nmuNbr1M", "mnuNbrde1M"] }[name]
-    ?.find((e) => s.menus[e]);
+  const entry = studies.find((row) => row.fenetre === name)?.entrees.find((e) => s.menus[e]);
   if (entry) {
     await click("menus", entry);
   } else {
@@ -308,9 +312,12 @@ async function cornersAndEdges() {
   console.log("careless: clicks in the corners and on the edges changed nothing");
 }
 
-// Every control and text of each window inside the page, at every size.
+// Every control and text of each window inside the page, at every size:
+// the start window and every decay window of the table of studies.
 async function sizes() {
-  const windows = ["frmDepart", "frm200des", "frm1000des", "frm1Mdes"];
+  const windows = ["frmDepart", ...studies.filter((row) => row.etude === "decroissance").map((row) => row.fenetre)];
+  if (windows.length < 2)
+    fail(`the table of studies gave no decay window: ${JSON.stringify(studies)}`);
   const sizesSeen = [];
   for (const [width, height, touch] of [[800, 600, false], [1280, 800, false], [1920, 1080, false],
                                          [3840, 2160, false], [1024, 768, true], [390, 844, true], [844, 390, true]]) {

@@ -17,7 +17,7 @@
 // in a dialog that does not block the page and resets on "oui"; "FIN" ends
 // on the closing page, whose button starts Kubalia again. What shows is read from
 // the page's `kubaliaShown` (the program's visible texts and the places of
-// its controls, with "?essai" in the address) and from screenshots.
+// its controls, in the test page tools/web --test-page makes) and from screenshots.
 // Usage: node drive.mjs URL SCREENSHOT_FOLDER [CHROMIUM]
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -180,7 +180,7 @@ try {
 
   // The start window, and the time it takes to show.
   const started = Date.now();
-  await page.goto(url + (url.includes("?") ? "&" : "?") + "essai", { waitUntil: "load" });
+  await page.goto(url, { waitUntil: "load" });
   const loaded = Date.now() - started;
   let s = await until("the start window", (s) => s.fenetre === "frmDepart" && s.boutons.cmdLancer, 60);
   console.log(`web: load event ${loaded} ms, start window ${Date.now() - started} ms after navigation`);

@@ -22,7 +22,7 @@ try {
   await page.setViewport({ width: 1280, height: 800 });
   const { until } = pageTools(page);
   await countDrawnFrames(page);
-  await page.goto(url + (url.includes("?") ? "&" : "?") + "essai");
+  await page.goto(url);
   await until("the start window", (s) => s.fenetre === "frmDepart", 60);
   await page.evaluate((name) => window.kubaliaEssai.ouvrir(name), name);
   const s = await until(`the window ${name}`, (s) => s.fenetre === name && s.boutons.Command1);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page tests share: Debian's headless Chromium started as they all
 // start it, and the reading of the page's `kubaliaShown` (the program's
-// visible texts and the places of its controls, with "?essai" in the address,
-// made when read).
+// visible texts and the places of its controls, in the test page
+// tools/web --test-page makes, made when read).
 import puppeteer from "puppeteer-core";
 
 export const pause = (ms) => new Promise((r) => setTimeout(r, ms));

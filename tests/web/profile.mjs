@@ -47,7 +47,7 @@ try {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 800 });
   const { until } = pageTools(page);
-  await page.goto(url + (url.includes("?") ? "&" : "?") + "essai");
+  await page.goto(url);
   await until("the start window", (s) => s.fenetre === "frmDepart", 60);
   await page.evaluate((name) => window.kubaliaEssai.ouvrir(name), name);
   let s = await until(`the window ${name}`, (s) => s.fenetre === name && s.boutons.Command1);

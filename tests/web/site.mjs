@@ -6,19 +6,64 @@
 // button "Ouvrir Kubalia dans le navigateur" clicked, the program's start
 // window awaited and one throw made in the 200-dice window, through the
 // page's copy of the window that screen readers use (the same buttons).
-// Usage: node site.mjs SITE-URL SHOTS-FOLDER
+// Each page is also read as a careful French reader would: no-break spaces
+// before ; : ! ? and inside « », no straight double quote, running text at
+// most some 80 characters a line, pictures that open full size, and the
+// footer at the bottom of the window with nothing under it. The pages a
+// school needs are there: downloads with the source archive, the IT
+// services, the licence's text, the contact (the one mailto: allowed, the
+// release's contact) and the legal notice.
+// Usage: node site.mjs SITE-URL SHOTS-FOLDER VERSION CONTACT
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { launchChromium } from "./kubalia_page.mjs";
 
-const [site, shots] = process.argv.slice(2);
-if (!site || !shots) {
-  console.error("usage : node site.mjs ADRESSE-DU-SITE DOSSIER-DES-IMAGES");
+const [site, shots, version, contact] = process.argv.slice(2);
+if (!site || !shots || !version || !contact) {
+  console.error("usage : node site.mjs ADRESSE-DU-SITE DOSSIER-DES-IMAGES VERSION CONTACT");
   process.exit(2);
 }
 const origin = new URL(site).origin;
+let mailto = false;
 const problems = [];
+
+// Run in the page: what a careful reader finds wrong in its French and its
+// layout, as sentences.
+function readAsFrench() {
+  const found = [];
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    if (node.parentElement.closest("code, pre, script, style"))
+      continue;
+    const text = node.textContent;
+    const bad = text.match(/.{0,20}( [;:!?](?=\s|$)|« |[^\u00a0]»|"|[^\s\u00a0\u202f([«][;!?](?=\s|$)).{0,20}/);
+    if (bad)
+      found.push(`French typography: "${bad[0]}"`);
+  }
+  // Running text: some 80 characters a line at most, the paragraph's width
+  // over the mean width of its characters in its own font.
+  const ruler = document.createElement("canvas").getContext("2d");
+  for (const p of document.querySelectorAll("main p, main li")) {
+    if (p.closest("table") || p.querySelector("li"))
+      continue;
+    const style = getComputedStyle(p);
+    const lines = Math.round(p.getBoundingClientRect().height / parseFloat(style.lineHeight));
+    const text = p.textContent.replace(/\s+/g, " ").trim();
+    ruler.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+    const perLine = p.clientWidth / (ruler.measureText(text).width / text.length);
+    if (lines > 1 && perLine > 85)
+      found.push(`lines of about ${Math.round(perLine)} characters: "${text.slice(0, 40)}…"`);
+  }
+  for (const image of document.querySelectorAll("main img.fenetre"))
+    if (!image.closest("a") || image.closest("a").href !== image.src)
+      found.push(`the picture ${image.src} does not open full size`);
+  const footer = document.querySelector("footer").getBoundingClientRect();
+  if (footer.bottom + window.scrollY < document.documentElement.clientHeight - 1 ||
+      document.documentElement.scrollHeight - (footer.bottom + window.scrollY) > 1)
+    found.push(`the background shows under the footer (${Math.round(footer.bottom)} of ${document.documentElement.clientHeight} px)`);
+  return found;
+}
 const fail = (message) => problems.push(message);
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "kubalia-site-"));
@@ -56,6 +101,12 @@ try {
       fail(`${here}: the picture ${image} does not show`);
     for (const link of links) {
       const url = new URL(link);
+      if (url.protocol === "mailto:") {
+        if (url.pathname !== contact)
+          fail(`${here} writes to ${url.pathname}, not to the release's contact ${contact}`);
+        mailto = true;
+        continue;
+      }
       if (url.origin !== origin) {
         fail(`${here} links to another site: ${link}`);
         continue;
@@ -68,12 +119,15 @@ try {
       const bare = url.href.split("#")[0];
       if (!targets.has(bare))
         targets.set(bare, here);
-      if (bare.endsWith(".html") && !seen.has(bare)) {
+      // The site's own pages; a download is fetched below, never browsed.
+      if (bare.endsWith(".html") && !bare.includes("/telechargements/") && !seen.has(bare)) {
         seen.add(bare);
         pages.push(bare);
       }
     }
     const name = path.basename(new URL(here).pathname, ".html");
+    for (const problem of await page.evaluate(readAsFrench))
+      fail(`${here}: ${problem}`);
     await page.screenshot({ path: path.join(shots, `site-${name}-1280x800.png`) });
     const wide = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
     if (wide > 0)
@@ -87,9 +141,15 @@ try {
       fail(`${here} is ${overflow} px wider than a phone's screen`);
     await page.screenshot({ path: path.join(shots, `site-${name}-telephone.png`), fullPage: name === "index" });
   }
-  for (const expected of ["index.html", "guide.html", "nouveautes.html"])
+  for (const expected of ["index.html", "telechargements.html", "guide.html", "informatique.html", "nouveautes.html",
+                          "licence.html", "contact.html", "mentions-legales.html"])
     if (!seen.has(new URL(expected, site).href))
       fail(`no link leads to ${expected}`);
+  for (const expected of ["COPYING.txt", `telechargements/kubalia-${version}-source.tar.gz`])
+    if (!targets.has(new URL(expected, site).href))
+      fail(`no link leads to ${expected}`);
+  if (!mailto)
+    fail(`no page gives the contact ${contact}`);
 
   // Every target answers, downloads with their whole file.
   let downloads = 0;
@@ -106,8 +166,8 @@ try {
     if (url.includes("/telechargements/"))
       ++downloads;
   }
-  if (downloads < 6)
-    fail(`only ${downloads} downloads are linked (five files and SHA256SUMS expected)`);
+  if (downloads < 8)
+    fail(`only ${downloads} downloads are linked (seven files and SHA256SUMS expected)`);
 
   // The program itself, opened as a teacher opens it: the big button.
   await page.setViewport({ width: 1280, height: 800 });

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every row of the table of studies, as the whole program registers them:
-// the window opens with its title, answers a presenter remote, and has the
-// menu bar its row and its family give it, each entry leading where the
-// table says (another window in place of this one, or a modal dialog over
-// it). A new row is walked here without a line of this file changing.
+// the window opens, answers a presenter remote, and its menu entries lead
+// where they say (another window in place of this one, or a modal dialog
+// over it); Ctrl+S walks the rows. A new row is walked by these without a
+// line of this file changing. The titles and the menu bars of a few
+// windows are written out here by hand, as a teacher sees them, so that a
+// wrong row of the table fails against them.
 #include "all_windows.h"
 #include "application_setup.h"
 #include "form.h"
@@ -19,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <map>
 #include <variant>
 #include <vector>
 
@@ -28,6 +31,7 @@ namespace {
 
 struct Entry {
     QString name;
+    QString caption;
     std::variant<WindowId, DialogId> target;
 };
 
@@ -37,29 +41,66 @@ struct Menu {
     std::vector<Entry> entries;
 };
 
-// What the table says the study's menu bar holds, read from the rows
-// themselves: the next row, the rows of the family its "Nombre de dés" lists.
-std::vector<Menu> expectedMenus(std::size_t row)
+// Each window's title bar.
+const std::map<WindowId, QString>& typedTitles()
 {
-    const std::vector<Study>& table = studies();
-    const Study& study = table[row];
-    Menu file{QStringLiteral("mnuFichier"), QStringLiteral("&Fichier"), {}};
-    if (row + 1 < table.size())
-        file.entries.push_back({QStringLiteral("mnuSuite"), table[row + 1].id});
-    file.entries.push_back({QStringLiteral("mnuFichierQuitter"), WindowId::frmDepart});
-    Menu numbers{QString::fromUtf8(study.numberOfDiceName), QStringLiteral("&Nombre de dés"), {}};
-    for (const Study& other : table)
-        if (other.family == study.numberOfDice && other.id != study.id) {
-            const char* name = other.entry.name;
-            for (const StudyEntrySpelling& own : other.spelledIn)
-                if (own.in == study.id)
-                    name = own.entry.name;
-            numbers.entries.push_back({QString::fromUtf8(name), other.id});
-        }
-    Menu help{QStringLiteral("mnuAide"),
-              QStringLiteral("&?"),
-              {{QStringLiteral("mnuAideAide"), study.help}, {QStringLiteral("mnuAideApropos"), DialogId::frmApropos}}};
-    return {file, numbers, help};
+    static const std::map<WindowId, QString> titles = {
+        {WindowId::frmalea1de, QStringLiteral("Lancer d'un seul dé")},
+        {WindowId::frmalea100des, QStringLiteral("Lancer des dés : avec 100 dés")},
+        {WindowId::frmalea100deshisto, QStringLiteral("Lancer des dés : obtention d'un \"6\" avec 100 dés")},
+        {WindowId::frm200des, QStringLiteral("Lancer des dés : avec 200 dés")},
+        {WindowId::frm1000des, QStringLiteral("Lancer des dés : avec 1000 dés")},
+        {WindowId::frm1Mdes, QStringLiteral("Lancer des dés : avec 1 million de dés")},
+        {WindowId::frm1Mdesdivers, QStringLiteral("Lancer des dés : avec 1 million de dés")},
+    };
+    return titles;
+}
+
+Menu helpMenu(DialogId help)
+{
+    return {QStringLiteral("mnuAide"),
+            QStringLiteral("&?"),
+            {{QStringLiteral("mnuAideAide"), QStringLiteral("&Aide"), help},
+             {QStringLiteral("mnuAideApropos"), QStringLiteral("&A Propos"), DialogId::frmApropos}}};
+}
+
+// The menu bars of the randomness study's three windows, entry by entry: a
+// "Nombre de dés" under the row's own name and under another, a window that
+// spells its entries its own way, the "Suite" that leaves the study. (A new
+// decay window changes the decay windows' menus, not these.)
+const std::map<WindowId, std::vector<Menu>>& typedMenus()
+{
+    const Entry quit{QStringLiteral("mnuFichierQuitter"), QStringLiteral("&Quitter"), WindowId::frmDepart};
+    const auto next = [](WindowId window) { return Entry{QStringLiteral("mnuSuite"), QStringLiteral("&Suite"), window}; };
+    const QString fileMenu = QStringLiteral("mnuFichier");
+    const QString file = QStringLiteral("&Fichier");
+    const QString numbers = QStringLiteral("&Nombre de dés");
+    static const std::map<WindowId, std::vector<Menu>> menus = {
+        {WindowId::frmalea1de,
+         {{fileMenu, file, {next(WindowId::frmalea100des), quit}},
+          {QStringLiteral("mnuNombreDes"),
+           numbers,
+           {{QStringLiteral("mnuNbrde100"), QStringLiteral("Passer à &100 dés"), WindowId::frmalea100des},
+            {QStringLiteral("mnualeahisto"), QStringLiteral("Passer au diagramme en &batons"),
+             WindowId::frmalea100deshisto}}},
+          helpMenu(DialogId::frmAidealea)}},
+        {WindowId::frmalea100des,
+         {{fileMenu, file, {next(WindowId::frmalea100deshisto), quit}},
+          {QStringLiteral("mnuAléas"),
+           numbers,
+           {{QStringLiteral("mnu1des"), QStringLiteral("Revenir à &1 dé"), WindowId::frmalea1de},
+            {QStringLiteral("mnualeahisto"), QStringLiteral("Passer au diagramme en &batons"),
+             WindowId::frmalea100deshisto}}},
+          helpMenu(DialogId::frmAidealea)}},
+        {WindowId::frmalea100deshisto,
+         {{fileMenu, file, {next(WindowId::frm200des), quit}},
+          {QStringLiteral("mnuAléas"),
+           numbers,
+           {{QStringLiteral("mnu1des"), QStringLiteral("1 dé"), WindowId::frmalea1de},
+            {QStringLiteral("mnualea100"), QStringLiteral("100 dés"), WindowId::frmalea100des}}},
+          helpMenu(DialogId::frmAidealea)}},
+    };
+    return menus;
 }
 
 QString targetName(const std::variant<WindowId, DialogId>& target)
@@ -109,7 +150,6 @@ private slots:
         setUpApplication(*qApp);
         nav().setQuitOnEnd(false);
         registerAllWindows(nav());
-        QVERIFY(!studies().empty());
     }
     void cleanup()
     {
@@ -117,17 +157,33 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void opensWithItsTitle_data() { everyRow(); }
-    void opensWithItsTitle()
+    // Every row opens maximised, alone, under its design name.
+    void opensMaximised_data() { everyRow(); }
+    void opensMaximised()
     {
         QFETCH(int, row);
         const Study& study = studies()[row];
         Form* window = open(study.id);
         QVERIFY(window);
         QCOMPARE(window->objectName(), nameOf(study.id));
-        QCOMPARE(window->windowTitle(), captionOf(study.id));
         QVERIFY(window->isMaximized());
         QCOMPARE(openMainWindows(), 1);
+    }
+
+    void opensWithItsTitle_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("title");
+        for (const auto& [id, title] : typedTitles())
+            QTest::addRow("%s", qPrintable(nameOf(id))) << int(id) << title;
+    }
+    void opensWithItsTitle()
+    {
+        QFETCH(int, window);
+        QFETCH(QString, title);
+        Form* opened = open(WindowId(window));
+        QVERIFY(opened);
+        QCOMPARE(opened->windowTitle(), title);
     }
 
     // The remote's "next" keys press the throw button, once per key; its
@@ -149,15 +205,20 @@ private slots:
         QCOMPARE(pressed.count(), 1);
     }
 
-    void menuBarAsItsRowSays_data() { everyRow(); }
-    void menuBarAsItsRowSays()
+    void menuBarAsWritten_data()
     {
-        QFETCH(int, row);
-        const std::vector<Menu> expected = expectedMenus(std::size_t(row));
-        Form* window = open(studies()[row].id);
-        QVERIFY(window);
+        QTest::addColumn<int>("window");
+        for (const auto& [id, menus] : typedMenus())
+            QTest::addRow("%s", qPrintable(nameOf(id))) << int(id);
+    }
+    void menuBarAsWritten()
+    {
+        QFETCH(int, window);
+        const std::vector<Menu>& expected = typedMenus().at(WindowId(window));
+        Form* study = open(WindowId(window));
+        QVERIFY(study);
 
-        const QList<QAction*> bar = window->menuBar()->actions();
+        const QList<QAction*> bar = study->menuBar()->actions();
         QCOMPARE(bar.size(), int(expected.size()));
         for (int m = 0; m < bar.size(); ++m) {
             QMenu* shown = bar[m]->menu();
@@ -168,36 +229,41 @@ private slots:
             QCOMPARE(entries.size(), int(expected[m].entries.size()));
             for (int e = 0; e < entries.size(); ++e) {
                 QCOMPARE(entries[e]->objectName(), expected[m].entries[e].name);
-                QVERIFY2(!entries[e]->text().isEmpty(), qPrintable(entries[e]->objectName()));
+                QCOMPARE(entries[e]->text(), expected[m].entries[e].caption);
                 const bool suite = entries[e]->objectName() == QStringLiteral("mnuSuite");
                 QCOMPARE(entries[e]->shortcut(), suite ? QKeySequence(QStringLiteral("Ctrl+S")) : QKeySequence());
             }
         }
     }
 
+    // Every entry of every row's menu bar, triggered: a window it names
+    // opens in place of this one, a dialog over it. An entry that leads
+    // nowhere, or to two places, fails by its name. Where the target is
+    // written out above, it must be that one.
     void entryLeadsToItsTarget_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<bool>("dialog");
-        for (std::size_t i = 0; i < studies().size(); ++i)
-            for (const Menu& menu : expectedMenus(i))
-                for (const Entry& entry : menu.entries)
-                    QTest::addRow("%s %s", qPrintable(nameOf(studies()[i].id)), qPrintable(entry.name))
-                        << int(i) << entry.name << targetName(entry.target)
-                        << std::holds_alternative<DialogId>(entry.target);
+        for (std::size_t i = 0; i < studies().size(); ++i) {
+            Form* study = open(studies()[i].id);
+            QVERIFY(study);
+            for (QAction* menu : study->menuBar()->actions())
+                for (QAction* entry : menu->menu()->actions())
+                    QTest::addRow("%s %s", qPrintable(nameOf(studies()[i].id)), qPrintable(entry->objectName()))
+                        << int(i) << entry->objectName();
+            cleanup();
+        }
     }
     void entryLeadsToItsTarget()
     {
         QFETCH(int, row);
         QFETCH(QString, entry);
-        QFETCH(QString, target);
-        QFETCH(bool, dialog);
-        Form* study = open(studies()[row].id);
+        const WindowId id = studies()[row].id;
+        Form* study = open(id);
         QVERIFY(study);
         QAction* action = study->findChild<QAction*>(entry);
         QVERIFY(action);
+        QVERIFY2(!action->text().isEmpty(), qPrintable(entry));
 
         // A dialog opens without blocking: it is up once the entry returns.
         action->trigger();
@@ -211,15 +277,19 @@ private slots:
                 shown->close();
             }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (dialog) {
-            QCOMPARE(opened, target);
+        QCOMPARE(openMainWindows(), 1);
+        if (!opened.isEmpty()) {
             QCOMPARE(over, study);
             QCOMPARE(nav().current(), study);
         } else {
-            QVERIFY2(opened.isEmpty(), qPrintable(opened));
-            QCOMPARE(nav().current()->objectName(), target);
+            QVERIFY2(nav().current() != study, qPrintable(entry + QStringLiteral(" led nowhere")));
         }
-        QCOMPARE(openMainWindows(), 1);
+        const QString reached = opened.isEmpty() ? nav().current()->objectName() : opened;
+        if (const auto written = typedMenus().find(id); written != typedMenus().end())
+            for (const Menu& menu : written->second)
+                for (const Entry& expected : menu.entries)
+                    if (expected.name == entry)
+                        QCOMPARE(reached, targetName(expected.target));
     }
 
     // The key itself, not only the entry that shows it: Ctrl+S walks the

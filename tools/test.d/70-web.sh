@@ -8,14 +8,17 @@
 # keyboard and a presenter remote's keys, its right-click menu copying to the
 # browser's clipboard, full screen, what the page says where the browser
 # refuses, million-dice window thrown and reset through its dialog, "FIN" and
-# the closing page; then the keyboards and the screen reader
+# the closing page (in the test page, which alone carries what the tests
+# read of the screen; the page a teacher opens is checked to carry none of
+# it); then the keyboards and the screen reader
 # (tests/web/keyboards_readers_screens.mjs: Alt+"?" as French, Belgian, US, UK and
 # Swiss keyboards send it, and the dialogs and menus in Chromium's
 # accessibility tree); then a careless hand (tests/web/careless.mjs): clicks
 # beside dialogs, keys right after dialogs and menus close, every page size
 # with and without touch, long presses, and a seeded random run of a
 # thousand real input events; "Enregistrer les données…" downloading its
-# .csv file (tests/web/save.mjs); "Dés au choix" typed in and played
+# .csv file (tests/web/save.mjs); every dialog at every page size, by mouse and
+# by finger (tests/web/dialogs.mjs); "Dés au choix" typed in and played
 # (tests/web/choice.mjs); then the page benchmark (tests/web/bench.mjs).
 # Anything that cannot run fails the stage.
 # Arguments: <root> <test build folder> (the second is not used here).
@@ -46,14 +49,21 @@ run_every_test "$build" || status=$?
 grep -q "tests passed" "$build/ctest.log" || fail "no logic test ran under Node"
 tested=$(date +%s)
 
+# The page a teacher opens (build/web, what tools/release puts in its web
+# zip) and the page the tests drive (build/web-test), which alone carries
+# what the tests read of the screen; the first must hold none of it.
 "$root/tools/web" --no-serve
+"$root/tools/web" --test-page --no-serve
+node "$root/tests/web/test_hooks.mjs" "$root/build/web" "$root/build/web-test" ||
+    fail "the page a teacher opens carries the tests' hooks"
 
 page_test_packages "$root"
-serve port "$root/tools/web" --serve-only --port
+serve port "$root/tools/web" --test-page --serve-only --port
 shots=$build/screenshots
 rm -rf "$shots" && mkdir -p "$shots"
 node "$root/tests/web/drive.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the page failed in Chromium (see $shots)"
 node "$root/tests/web/keyboards_readers_screens.mjs" "http://127.0.0.1:$port/" || fail "the page failed for a keyboard or a screen reader"
+node "$root/tests/web/single_file.mjs" "$root/build/web-single/kubalia.html" "$root/build/web/index.html" "$shots" "$build/CMakeCache.txt" || fail "the page in one file failed from file: (see $shots)"
 # The careless hand: the faults once met, every page size, and a seeded
 # random run of real input. CI replays one seed, so that a red stage is a
 # fault that can be replayed; KUBALIA_CARELESS_SEED tries another.
@@ -62,6 +72,8 @@ node "$root/tests/web/careless.mjs" "http://127.0.0.1:$port/" "$shots" 1000 "${K
 node "$root/tests/web/save.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the page's download of the data failed (see $shots)"
 node "$root/tests/web/law.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the law's entries failed in the page (see $shots)"
 node "$root/tests/web/choice.mjs" "http://127.0.0.1:$port/" "$shots" || fail "\"Dés au choix\" failed in the page (see $shots)"
+
+node "$root/tests/web/dialogs.mjs" "http://127.0.0.1:$port/" "$shots" || fail "a dialog does not fit the page (see $shots)"
 
 # The page benchmark: a throw's time to the screen in each study window
 # against a bare repaint of the window, the start, the page's weight.

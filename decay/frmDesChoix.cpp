@@ -57,13 +57,13 @@ QLabel* addFieldCaption(DesignCanvas& canvas, const char* name, const QString& t
                              .font = sansSerif(9.75, true), .alignment = kRightAligned});
 }
 
-// A box the teacher types in, named after its caption for a screen reader.
+// A box the teacher types in, its caption's buddy; a screen reader names it
+// by what it holds, as it shows, and reads its caption before it.
 QLineEdit* addField(DesignCanvas& canvas, const char* name, QLabel* caption, double top, double width = kFieldWidth)
 {
     QLineEdit* field = addTextBox(canvas, QString::fromLatin1(name), QString(), {kFieldLeft, top, width, kRowHeight},
                                   kChoiceField, sansSerif(9.75), false);
     field->setStyleSheet(boxSheet("QLineEdit"));
-    field->setAccessibleName(caption->text().remove(QLatin1Char(':')).trimmed());
     caption->setBuddy(field);
     return field;
 }
@@ -74,7 +74,6 @@ QComboBox* addList(DesignCanvas& canvas, const char* name, QLabel* caption, QRec
     list->setObjectName(QString::fromLatin1(name));
     list->addItems(items);
     list->setStyleSheet(boxSheet("QComboBox") + QStringLiteral(" QComboBox::drop-down { border: none; }"));
-    list->setAccessibleName(caption->text().remove(QLatin1Char(':')).trimmed());
     caption->setBuddy(list);
     canvas.place(list, rect, sansSerif(9.75));
     return list;

@@ -117,7 +117,10 @@ private slots:
         QCOMPARE(axisLabel(5), 40);
         QVERIFY(!shown("lblReglages"));
         QVERIFY(!shown("txtAge")); // no nucleus, no age
-        QCOMPARE(field("txtN0")->accessibleName(), QStringLiteral("Nombre de dés N0"));
+        // Heard as it shows: the box by what it holds, after its caption.
+        QCOMPARE(window()->findChild<QLabel*>(QStringLiteral("lblChoixN0"))->buddy(), field("txtN0"));
+        type("txtN0", QStringLiteral("5000"));
+        QCOMPARE(field("txtN0")->accessibleName(), QStringLiteral("5000"));
     }
 
     // A value out of range says why beside its field and changes nothing.

@@ -73,7 +73,19 @@ void DecayChartView::setUp()
     markers_.member(1)->setLine(toQt(start[1]));
     markers_.member(0)->setVisible(true);
     markers_.member(1)->setVisible(true);
+    for (const auto& changed : viewChanged_)
+        changed();
 }
+
+std::optional<QPointF> DecayChartView::place(double throws, int diceLeft) const
+{
+    if (design_.dice <= 0)
+        return std::nullopt;
+    return QPointF(decayXAt(frame_, static_cast<float>(throws), throwsAtReference_),
+                   decayYAt(frame_, static_cast<float>(design_.dice - diceLeft), design_.dice));
+}
+
+void DecayChartView::onViewChanged(std::function<void()> changed) { viewChanged_.push_back(std::move(changed)); }
 
 } // namespace kubalia
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct DecayChartDesign {
     float fullLabelOffset = 800; // dN
     float halfLabelOffset = 800; // dN2
     bool centreZeroThrowsLabel = false; // Label4(9)
+    int dice = 0; // N, whose games place() puts on the chart (none where it is 0)
 };
 
 // The decay chart's controls on a window: the axis chart (lines Line1(0..13),
@@ -52,6 +54,9 @@ public:
     // the curve is drawn on that scale.
     void setThrowsAtReference(float throws) { throwsAtReference_ = throws; }
     float throwsAtReference() const { return throwsAtReference_; }
+    // The N whose games place() puts on the chart, for a window whose N
+    // changes at a reset.
+    void setDice(int dice) { design_.dice = dice; }
 
     // The curve `faces`-face dice follow on average, from throw 0 to the axis
     // end ("Courbe6", "Courbe10"), and its label with the half-life in throws,
@@ -60,6 +65,13 @@ public:
     void showTheoreticalCurve(int faces, int total, QColor colour,
                               std::optional<QPointF> labelAt = std::nullopt);
     void hideTheoreticalCurve(int faces);
+
+    // Where a game stands on the chart (twips) with `diceLeft` of the N dice
+    // left after `throws` throws, in the way the chart now shows the dice;
+    // none where it shows no point (and on a chart of no single N).
+    std::optional<QPointF> place(double throws, int diceLeft) const;
+    // `changed` is called whenever place() may put points elsewhere (each set-up).
+    void onViewChanged(std::function<void()> changed);
     // The half-life label of `faces`-face dice; null until first shown.
     QLabel* halfLifeLabel(int faces) const;
 
@@ -73,6 +85,7 @@ private:
     ChartFrame frame_;
     float throwsAtReference_ = 40;
     std::vector<std::pair<int, QLabel*>> halfLifeLabels_;
+    std::vector<std::function<void()>> viewChanged_;
 };
 
 } // namespace kubalia

@@ -4,6 +4,7 @@
 #include "context_menu.h"
 #include "decay_chart_view.h"
 #include "form.h"
+#include "kept_games_view.h"
 
 #include <QString>
 
@@ -29,6 +30,12 @@ void addDecayContextMenu(Form& window, DecayChartView& chart, std::function<std:
                                chart.hideTheoreticalCurve(s.faces);
                        }
                    });
+}
+
+void addKeptGamesToggle(Form& window, KeptGamesView& kept)
+{
+    window.contextMenu()->addToggle(QStringLiteral("mnuGarderParties"), QStringLiteral("&Garder les parties"),
+                                    [&kept](bool on) { kept.setKeeping(on); });
 }
 
 } // namespace kubalia

@@ -13,6 +13,7 @@ namespace kubalia {
 
 class DecayChartView;
 class Form;
+class KeptGamesView;
 
 // One population whose average decay "Courbe théorique" draws.
 struct CurveSeries {
@@ -32,5 +33,8 @@ void addDecayContextMenu(Form& window, DecayChartView& chart, std::function<std:
 // asked for each time they are drawn.
 void addDecayContextMenu(Form& window, DecayChartView& chart, std::function<std::string()> table,
                          std::function<std::vector<CurveSeries>()> curves);
+
+// "Garder les parties" in that context menu, off when the window opens.
+void addKeptGamesToggle(Form& window, KeptGamesView& kept);
 
 } // namespace kubalia

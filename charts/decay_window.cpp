@@ -43,8 +43,29 @@ void DecayWindow::finishLoad(std::function<void()> onReset, const std::vector<Me
     connect(throwButton_, &QPushButton::clicked, this, [this] { throwDice(); });
     connect(resetButton_, &QPushButton::clicked, this, std::move(onReset));
     addMenus(*this, menus);
+    if (keptGames_)
+        table = [this, shown = std::move(table)] { return keptGames_->table(shown()); };
     addDecayContextMenu(*this, *chart_, std::move(table), std::move(curves));
+    if (keptGames_)
+        addKeptGamesToggle(*this, *keptGames_);
     reset();
+}
+
+void DecayWindow::offerKeptGames(int dice, QPointF tableAt)
+{
+    keptGames_ = std::make_unique<KeptGamesView>(canvas(), *chart_, dice, tableAt);
+}
+
+void DecayWindow::keepPlayedGame(std::span<const std::int32_t> left)
+{
+    if (keptGames_)
+        keptGames_->keepPlayed(left);
+}
+
+void DecayWindow::restartKeptGames(int dice)
+{
+    if (keptGames_)
+        keptGames_->restart(dice);
 }
 
 void DecayWindow::throwDice()

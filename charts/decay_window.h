@@ -4,11 +4,14 @@
 #include "decay_chart_view.h"
 #include "decay_context_menu.h"
 #include "fonts.h"
+#include "kept_games_view.h"
 #include "form.h"
 #include "menu_spec.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,8 @@ public:
     ~DecayWindow() override;
 
     DecayChartView& chart() { return *chart_; }
+    // "Garder les parties", on the windows that offer it (null elsewhere).
+    KeptGamesView* keptGames() const { return keptGames_.get(); }
 
     // The window's load and its fresh start: everything back to the start.
     virtual void reset() = 0;
@@ -48,6 +53,14 @@ protected:
                     std::function<std::string()> table, std::vector<CurveSeries> curves);
     void finishLoad(std::function<void()> onReset, const std::vector<MenuSpec>& menus,
                     std::function<std::string()> table, std::function<std::vector<CurveSeries>()> curves);
+    // Offers "Garder les parties" for games of `dice` dice, its table at
+    // `tableAt` (twips); before finishLoad().
+    void offerKeptGames(int dice, QPointF tableAt);
+    // A reset's first step: the game about to be wiped is kept if the
+    // teacher asked for it.
+    void keepPlayedGame(std::span<const std::int32_t> left);
+    // Games of other dice from now on: those kept are forgotten.
+    void restartKeptGames(int dice);
     // Part of every reset: the markers from `lastMarker` down to 2 hidden,
     // "lancer" enabled again and the chart drawn afresh.
     void restartChart(int lastMarker);
@@ -57,6 +70,7 @@ protected:
     virtual void throwOnce() = 0;
 
     std::unique_ptr<DecayChartView> chart_;
+    std::unique_ptr<KeptGamesView> keptGames_;
     QPushButton* throwButton_ = nullptr;
     QPushButton* resetButton_ = nullptr;
 };

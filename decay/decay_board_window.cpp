@@ -70,6 +70,7 @@ DecayBoardWindow::DecayBoardWindow(const DecayBoardDesign& design, Module1& shar
                         {leftCaption, leftCount_},
                         {.value = endMessage_, .notice = true}});
 
+    offerKeptGames(design.rules.dice, design.keptGamesTable);
     finishLoad([this] { reset(); }, design.menus, [this] { return decayTable(game_.history()); },
                {{.faces = 6, .total = design.rules.dice, .colour = kDecaySeries}});
 }
@@ -78,6 +79,7 @@ DecayBoardWindow::~DecayBoardWindow() = default;
 
 void DecayBoardWindow::reset()
 {
+    keepPlayedGame(game_.history().left());
     game_.reset();
     showCounters();
     endMessage_->hide();

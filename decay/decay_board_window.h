@@ -36,6 +36,7 @@ struct DecayBoardDesign {
     QRectF lastCount;       // lbl1(1)
     QRectF endMessage;      // Label5
     DecayChartDesign chart;
+    QPointF keptGamesTable; // where "Garder les parties" lists the kept games (top-left)
     std::vector<MenuSpec> menus;
 };
 

@@ -57,7 +57,11 @@ DecayBoardDesign frm1000des::design()
         .halfLabel = QStringLiteral("500"),
         .fullLabelOffset = 960,
         .halfLabelOffset = 960,
+        .dice = 1000,
     };
+    // Below the counters and the last-throw line, left of "R.A.Z.", above
+    // where the crosses of a game lie by then.
+    d.keptGamesTable = {4700, 5700};
     d.menus = studyMenus(WindowId::frm1000des);
     return d;
 }

@@ -54,6 +54,7 @@ DecayChartDesign frm1Mdes::chartDesign()
         .halfLabelSize = {1335, 375},
         .fullLabelOffset = 1700,
         .halfLabelOffset = 1500,
+        .dice = kDice,
     };
 }
 
@@ -92,6 +93,8 @@ frm1Mdes::frm1Mdes(Module1& shared, Random& rng)
                         {leftCaption_, leftCount_},
                         {.value = endMessage_, .notice = true}});
 
+    // Clear of the counters above, of the throws' title and of the curve below.
+    offerKeptGames(kDice, {5000, 4600});
     // "R.A.Z." asks first.
     finishLoad([this] { askReset(); },
                studyMenus(WindowId::frm1Mdes),
@@ -102,6 +105,7 @@ frm1Mdes::~frm1Mdes() = default;
 
 void frm1Mdes::reset()
 {
+    keepPlayedGame(game_.history().left()); // "oui" starts afresh here, keeping the kept games
     game_.reset();
     setLabelText(throwsCount_, countText(shared_.NbLancer));
     setLabelText(leftCount_, countText(game_.diceLeft()));

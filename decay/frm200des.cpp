@@ -57,7 +57,11 @@ DecayBoardDesign frm200des::design()
         .halfLabel = QStringLiteral("100"),
         .fullLabelOffset = 800,
         .halfLabelOffset = 800,
+        .dice = 200,
     };
+    // Below the counters and the last-throw line, left of "R.A.Z.", above
+    // where the crosses of a game lie by then.
+    d.keptGamesTable = {5000, 5450};
     d.menus = studyMenus(WindowId::frm200des);
     return d;
 }

@@ -114,6 +114,7 @@ DecayChartDesign frmDesChoix::chartDesign()
         .halfLabelSize = {1500, 375},
         .fullLabelOffset = 1740,
         .halfLabelOffset = 1590,
+        .dice = ChoiceSettings{}.dice,
     };
 }
 
@@ -197,6 +198,8 @@ frmDesChoix::frmDesChoix(Module1& shared, Random& rng)
     connect(nucleusList_, &QComboBox::activated, this, [this](int index) { nucleusChosen(index); });
     connect(ageField_, &QLineEdit::textEdited, this, [this] { ageEdited(); });
 
+    // Under R.A.Z., where no cross of a game reaches.
+    offerKeptGames(applied_.dice, {5000, 4600});
     showSettings(pending_);
     finishLoad([this] { reset(); }, studyMenus(WindowId::frmDesChoix),
                [this] { return decayTable(game_->history(), applied_.faces); },
@@ -303,6 +306,11 @@ void frmDesChoix::pendingChanged()
 
 void frmDesChoix::reset()
 {
+    // Kept games compare games of the same dice: new dice start the list afresh.
+    if (game_ && pending_ == applied_)
+        keepPlayedGame(game_->history().left());
+    else if (game_)
+        restartKeptGames(pending_.dice);
     applied_ = pending_;
     // The old game's dice go before the new ones are made: ten million of
     // them are 20 MB.
@@ -314,6 +322,7 @@ void frmDesChoix::reset()
     game_->reset();
     axes_ = choiceAxes(applied_, decimal());
     chart_->setThrowsAtReference(static_cast<float>(axes_.throwsAtReference));
+    chart_->setDice(applied_.dice);
 
     setLabelText(throwsCount_, countText(shared_.NbLancer));
     setLabelText(leftCount_, countText(game_->diceLeft()));

@@ -175,6 +175,7 @@ void DesignCanvas::resizeEvent(QResizeEvent* event)
 void DesignCanvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    paintCurvesBeneath(painter);
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (!points_.empty()) {
         // A point of one design pixel is a single device pixel at 800 x 600,
@@ -204,8 +205,15 @@ void DesignCanvas::paintEvent(QPaintEvent*)
         painter.setPen(QPen(line->color(), mapper_.penWidth(line->width()), Qt::SolidLine, Qt::SquareCap));
         painter.drawLine(mapper_.map(l));
     }
+    paintCurves(painter);
+}
+
+void DesignCanvas::paintCurves(QPainter& painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const Curve& curve : curves_) {
+        if (curve.beneath)
+            continue;
         QPolygonF polygon;
         polygon.reserve(static_cast<qsizetype>(curve.twips.size()));
         for (const QPointF& p : curve.twips)
@@ -215,10 +223,31 @@ void DesignCanvas::paintEvent(QPaintEvent*)
     }
 }
 
-void DesignCanvas::setCurve(const QString& name, std::vector<QPointF> twips, QColor color, double widthPixels)
+void DesignCanvas::paintCurvesBeneath(QPainter& painter) const
+{
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const double devicePixel = 1.0 / devicePixelRatioF();
+    for (const Curve& curve : curves_) {
+        if (!curve.beneath)
+            continue;
+        QPolygonF polygon;
+        polygon.reserve(static_cast<qsizetype>(curve.twips.size()));
+        for (const QPointF& p : curve.twips)
+            polygon << mapper_.map(p);
+        QPen pen(curve.color, 0); // a cosmetic hairline: one device pixel
+        painter.setPen(pen);
+        for (int stroke = 0; stroke < std::max(1, qRound(curve.width * devicePixelRatioF())); ++stroke) {
+            painter.drawPolyline(polygon);
+            polygon.translate(0, devicePixel);
+        }
+    }
+}
+
+void DesignCanvas::setCurve(const QString& name, std::vector<QPointF> twips, QColor color, double widthPixels,
+                            bool beneath)
 {
     removeCurve(name);
-    curves_.push_back({name, std::move(twips), color, widthPixels});
+    curves_.push_back({name, std::move(twips), color, widthPixels, beneath});
     update();
 }
 

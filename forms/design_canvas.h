@@ -12,6 +12,7 @@
 #include <vector>
 
 class QLabel;
+class QPainter;
 
 namespace kubalia {
 
@@ -50,8 +51,12 @@ public:
     int pointCount() const { return static_cast<int>(points_.size()); }
 
     // A thin continuous curve through points in twips, over the line controls;
-    // setting a name again replaces that curve.
-    void setCurve(const QString& name, std::vector<QPointF> twips, QColor color, double widthPixels);
+    // setting a name again replaces that curve. `beneath`: a faint curve under
+    // everything the canvas paints, `widthPixels` pixels thick whatever the
+    // window's size (hairlines, one per device pixel, which a repaint strokes
+    // at a small part of the cost of a smoothed wide pen).
+    void setCurve(const QString& name, std::vector<QPointF> twips, QColor color, double widthPixels,
+                  bool beneath = false);
     void removeCurve(const QString& name);
     // The curve's points, empty when there is none by that name.
     std::vector<QPointF> curve(const QString& name) const;
@@ -80,10 +85,13 @@ private:
         std::vector<QPointF> twips;
         QColor color;
         double width;
+        bool beneath;
     };
 
     void apply(QWidget* widget, const Placement& placement);
     static void makeRoomForAccents(QLabel& label);
+    void paintCurves(QPainter& painter) const;
+    void paintCurvesBeneath(QPainter& painter) const;
     void relayout();
 
     QSizeF design_;

@@ -38,6 +38,7 @@ inline constexpr QColor kBlue{0x00, 0x00, 0xFF};
 inline constexpr QColor kNavy{0x00, 0x00, 0x80};
 inline constexpr QColor kWhite{0xFF, 0xFF, 0xFF};
 inline constexpr QColor kGrey{0xC0, 0xC0, 0xC0};
+inline constexpr QColor kSilver{0xA0, 0xA0, 0xA0};
 inline constexpr QColor kDarkGrey{0x80, 0x80, 0x80};
 inline constexpr QColor kCharcoal{0x40, 0x40, 0x40};
 inline constexpr QColor kBlack{0x00, 0x00, 0x00};
@@ -61,6 +62,7 @@ inline constexpr QColor kChartTitle = palette::kMaroon; // an axis's title
 
 // The decay windows.
 inline constexpr QColor kDecaySeries = palette::kDarkGrey; // the dice's markers and theoretical curve
+inline constexpr QColor kKeptGame = palette::kSilver; // a kept game's curve, pale under the game played
 inline constexpr QColor kDieInPlay = palette::kGrey; // a cell of the 200-dice board while its die plays
 inline constexpr QColor kRemovedDie = palette::kMagenta; // a cell whose die left the game
 inline constexpr QColor kSixesCounter = palette::kMagenta;

@@ -6,6 +6,7 @@
 #include "application_setup.h"
 #include "choice_screens.h"
 #include "law_screens.h"
+#include "kept_games_shots.h"
 #include "navigator.h"
 #include "random.h"
 #include "window_renderer.h"
@@ -132,6 +133,7 @@ int main(int argc, char* argv[])
     for (const QString& name : navigator.windowNames())
         if (wanted(name))
             allSaved &= renderer.renderWindow(name);
+    allSaved &= kubalia::renderKeptGames(renderer, wanted);
     for (const QString& name : navigator.dialogNames())
         if (wanted(name))
             allSaved &= renderer.renderDialog(name);

@@ -25,8 +25,8 @@ public:
     // Saves what a widget shows as NAME.png, its texts not shown whole noted.
     bool save(QWidget& widget, const QString& name);
 
-private:
 
+private:
     QDir output_;
     QStringList clipped_;
 };

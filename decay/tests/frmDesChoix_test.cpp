@@ -313,6 +313,37 @@ private slots:
         QVERIFY(std::abs(half->x() - (1800 + 8340 * 7.966 / 80)) < 30);
     }
 
+    // "Garder les parties": games of the same dice kept, on the window's own
+    // throw scale; new dice start the list afresh.
+    void keptGamesOfTheSameDice()
+    {
+        type("txtFaces", QStringLiteral("12"));
+        reset();
+        window()->findChild<QAction*>(QStringLiteral("mnuGarderParties"))->trigger();
+        for (int i = 0; i < 8; ++i)
+            throwOnce();
+        const int left8 = window()->game().history().diceLeft(8);
+        reset();
+        QCOMPARE(window()->keptGames()->games().games().size(), std::size_t{1});
+        // Throw 8 of the kept game on an 80-throw axis: x = 1800 + 8340 × 8 / 80;
+        // y = 840 + 6090 × (1000 − left) / 1000.
+        const std::vector<QPointF> curve = window()->canvas().curve(QStringLiteral("PartieGardee0"));
+        QCOMPARE(curve.size(), std::size_t{9});
+        QVERIFY(std::abs(curve[8].x() - (1800 + 8340 * 8.0 / 80)) < 0.5);
+        QVERIFY(std::abs(curve[8].y() - (840 + 6090 * (1000 - left8) / 1000.0)) < 0.5);
+        throwOnce();
+        reset();
+        QCOMPARE(window()->keptGames()->games().games().size(), std::size_t{2});
+        type("txtN0", QStringLiteral("2000"));
+        reset();
+        QVERIFY(window()->keptGames()->games().games().empty());
+        QVERIFY(window()->canvas().curve(QStringLiteral("PartieGardee0")).empty());
+        QVERIFY(window()->findChild<QAction*>(QStringLiteral("mnuGarderParties"))->isChecked());
+        throwOnce();
+        reset();
+        QCOMPARE(window()->keptGames()->games().games().size(), std::size_t{1});
+    }
+
     // Ten million dice: the array is 20 MB, a throw goes through DicePopulation.
     void tenMillionDice()
     {

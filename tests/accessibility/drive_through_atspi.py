@@ -29,6 +29,7 @@ Exit status: 0 passed, 1 failed, 77 skipped (a tool is missing; with
 
 import importlib.util
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -852,6 +853,82 @@ def lesson_full_screen(pyatspi, app, hands):
 
     window.quit(hands, app)
 
+def kept_games(pyatspi, app, hands):
+    """"Garder les parties" from the right-click menu, in the 200-dice window and in the million-dice one.
+
+    With the entry on, each R.A.Z. (in the million-dice window, "oui" in its
+    confirmation) keeps the game just played: its half-life shows in the
+    window's table, as a screen reader finds it, and the kept games stay
+    through the next ones; a window opened afresh keeps none.
+    """
+    start = wait_for("the start window", lambda: find(app(), "frame", START_CAPTION))
+    wait_for("the start window active", lambda: hands.active_window()[0] == START_CAPTION)
+    hands.click(find(start, "push button", DECAY_BUTTON))
+    board = next(study for study in STUDIES if study.caption == BOARD_CAPTION)
+    million = next(study for study in STUDIES if study.confirm)
+    window = Window(pyatspi, app, board)
+    wait_for(repr(BOARD_CAPTION) + " active", lambda: hands.active_window()[0] == BOARD_CAPTION)
+
+    def labels(window):
+        return [name for role, name, shown, enabled in window.controls() if role == "label" and shown and name]
+
+    def kept(window):
+        """The kept games' lines: a column of the table is one text, a game a line of it."""
+        return [line for name in labels(window) if name.startswith("Partie ") for line in name.split("\n")]
+
+    def keep_games(window):
+        """A right click on the chart, then the entry's access key (Qt shows the chart's menu to
+        AT-SPI as no window, so the keys pick in it, as a teacher at the keyboard would)."""
+        caption = window.study.caption
+        hands.click_at(*chart_spots(window, count=1)[0], button=3)
+        wait_for("the right-click menu", lambda: len(hands.shown()) == 2)
+        hands.key("g")  # "&Garder les parties"
+        wait_for(f"the right-click menu closed in {caption!r}", lambda: hands.shown() == [caption])
+
+    def game(window, throws, reset):
+        for _ in range(throws):
+            before = window.throws()
+            hands.click(window.button("lancer"))
+            wait_for("a click on \"lancer\" to throw", lambda: window.throws() == before + 1)
+        count = len(kept(window))
+        reset()
+        wait_for(f"game {count + 1} kept in {window.study.caption!r}", lambda: len(kept(window)) == count + 1)
+        games = kept(window)
+        if not all(re.fullmatch(r"Partie \d+ : \d+[,.]\d+", line) for line in games):
+            raise Failure(f"a kept game without its half-life: {games}")
+        if not any(name.startswith("Moyenne : ") for name in labels(window)):
+            raise Failure(f"no mean under the kept games: {labels(window)}")
+        return games
+
+    keep_games(window)
+    game(window, 5, lambda: hands.click(window.button("R.A.Z.")))
+    games = game(window, 5, lambda: hands.click(window.button("R.A.Z.")))
+    print(f"{BOARD_CAPTION}: R.A.Z. kept two games: {games}")
+
+    title_item, menu = window.menu("Nombre de dés")
+    hands.click(title_item)
+    wait_for("the menu 'Nombre de dés' open", lambda: window.open_menus() == ["Nombre de dés"])
+    hands.click(find(menu, "menu item", "Passer à 1 million de dés"))
+    time.sleep(1.0)  # the window switch closes this window first
+    window = Window(pyatspi, app, million)
+    wait_for(repr(million.caption) + " active", lambda: hands.active_window()[0] == million.caption)
+    if kept(window):
+        raise Failure(f"{million.caption!r} opened with kept games: {kept(window)}")
+    keep_games(window)
+
+    def confirmed():
+        hands.click(window.button("R.A.Z."))
+        dialog = wait_for("\"R.A.Z ?\"", lambda: top_level(app(), "R.A.Z ?"))
+        wait_for("\"R.A.Z ?\" active", lambda: hands.active_window()[0] == "R.A.Z ?")
+        hands.click(find(dialog, "push button", "oui"))
+        wait_for("\"R.A.Z ?\" closed", lambda: hands.shown() == [million.caption])
+
+    game(window, 5, confirmed)  # a million dice reach half at 3.8 throws
+    games = game(window, 5, confirmed)
+    print(f"{million.caption}: \"oui\" kept two games: {games}")
+    window.quit(hands, app)
+
+
 def top_level(app, name):
     """A window of the program by its title, whatever its role (frame or dialog)."""
     return next((child for child in children(app) if child is not None and child.name == name), None)
@@ -870,6 +947,7 @@ def run_real_x(pyatspi, hands):
     lesson_full_screen(pyatspi, application, hands)
     save_data_real_x.check(pyatspi, application, hands)
     __import__("law_real_x").law_entries(pyatspi, application, sys.modules[__name__], hands)
+    kept_games(pyatspi, application, hands)
     __import__("choice_real_x").check(pyatspi, application, hands)
     start = wait_for("the start window", lambda: find(application(), "frame", START_CAPTION))
     wait_for("the start window active", lambda: hands.active_window()[0] == START_CAPTION)

@@ -64,6 +64,7 @@ rm -rf "$shots" && mkdir -p "$shots"
 node "$root/tests/web/drive.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the page failed in Chromium (see $shots)"
 node "$root/tests/web/keyboards_readers_screens.mjs" "http://127.0.0.1:$port/" || fail "the page failed for a keyboard or a screen reader"
 node "$root/tests/web/single_file.mjs" "$root/build/web-single/kubalia.html" "$root/build/web/index.html" "$shots" "$build/CMakeCache.txt" || fail "the page in one file failed from file: (see $shots)"
+node "$root/tests/web/kept_games.mjs" "http://127.0.0.1:$port/" "$shots" || fail "« Garder les parties » a échoué dans la page (voir $shots)"
 # The careless hand: the faults once met, every page size, and a seeded
 # random run of real input. CI replays one seed, so that a red stage is a
 # fault that can be replayed; KUBALIA_CARELESS_SEED tries another.

@@ -74,11 +74,15 @@ def check(pyatspi, app, hands):
     type_in("Nombre de dés N0 :", "5000")
     type_in("Nombre de faces k :", "12")
     drive.wait_for("the notice that R.A.Z. applies them", lambda: shown(PENDING))
-    # PageDown with the focus in a box: a throw of the game on the screen,
-    # the box keeps its text and its focus.
+    # PageDown with the focus in a box: a throw of the game on the screen;
+    # the box keeps its text, and "lancer" takes the focus, as after any
+    # press of the remote.
     drive.press_key(window, hands, "PageDown in the faces' box", "Next", 1)
     if text_of(box("Nombre de faces k :")) != "12" or window.throws() != 2:
         raise drive.Failure("PageDown in a box did not throw once and keep the box's text")
+    lancer = window.button("lancer")
+    drive.wait_for("the focus on lancer after PageDown", lambda: lancer.getState().contains(pyatspi.STATE_FOCUSED)
+                   or lancer.clearCache())
     before = dict((n, s) for r, n, s, e in window.controls() if r == "label")
     if before.get(" Nombre de dés avant le lancer :") is None:
         raise drive.Failure("the counters are gone")

@@ -3,7 +3,8 @@
 // or keyboard event: reached from the 200-dice window's "Nombre de dés"
 // ("Autres dés…"); N0 = 0 typed and refused with its French message; a
 // throw, then N0 = 5000 and k = 12 typed, which wait for R.A.Z. (the page
-// says so) while PageDown from a box throws the game on the screen; R.A.Z.
+// says so) while PageDown from a box throws the game on the screen (and
+// "lancer" takes the focus, the box its text kept); R.A.Z.
 // and the game of 5000 twelve-face dice played to its end with PageDown;
 // carbon 14 picked in "Noyau" with the keyboard, R.A.Z., a quarter of the
 // nuclei typed and the age read. A page error is a failure.
@@ -73,7 +74,8 @@ try {
   await until("the notice that R.A.Z. applies them", (s) => s.textes.lblReglages === PENDING);
   await page.keyboard.press("PageDown");
   s = await until("PageDown from the box throws", (s) => throws(s) === 2);
-  if (s.valeurs.txtFaces !== "12" || s.focus !== "txtFaces" || s.textes.lblNbAvant === "5000")
+  // The remote's button takes the focus, as after any press of the remote.
+  if (s.valeurs.txtFaces !== "12" || s.focus !== "Command1" || s.textes.lblNbAvant === "5000")
     fail(`after PageDown in a box: ${JSON.stringify({ valeurs: s.valeurs, focus: s.focus })}`);
 
   await click("boutons", "cmdRAZ");

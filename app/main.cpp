@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "all_windows.h"
 #include "application_setup.h"
+#include "command_line.h"
+#include "console.h"
+#include "form.h"
 #include "navigator.h"
 #include "random.h"
+#include "study_links.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <string>
+#include <vector>
 
 #ifdef Q_OS_WASM
-#include "form.h"
 #include "module1.h"
 #include "web_frames.h"
 #include "web_mirror.h"
@@ -38,7 +45,23 @@ int main(int argc, char* argv[])
 {
 #ifdef Q_OS_WASM
     defaultOutput = qInstallMessageHandler(keepCriticalMessages);
+    // The page has no command line: its address says what to open.
+    const std::vector<std::string> arguments;
+#else
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
 #endif
+    // Read before Qt, which would take options of its own: the program has
+    // one, --etude, and answers anything else with its usage.
+    const auto& addressable = kubalia::addressableStudies();
+    const kubalia::CommandLine line = kubalia::readCommandLine(arguments, addressable);
+    if (line.kind == kubalia::CommandLine::Kind::help) {
+        kubalia::writeToConsole(stdout, kubalia::usageText(addressable));
+        return 0;
+    }
+    if (line.kind == kubalia::CommandLine::Kind::refused) {
+        kubalia::writeToConsole(stderr, "kubalia : " + line.refusal + "\n" + kubalia::usageText(addressable));
+        return 2;
+    }
     QApplication app(argc, argv);
     kubalia::setUpApplication(app);
     // Windows switch by closing one and opening the next; the program ends
@@ -65,12 +88,39 @@ int main(int argc, char* argv[])
                      [](kubalia::Form* window) { kubalia::showCaptionInPage(window->windowTitle()); });
     // An experiment is under way in a study window that has thrown since its
     // load or its last reset.
-    kubalia::watchPage([&navigator] {
+    const auto experimentUnderWay = [&navigator] {
         const kubalia::Form* window = navigator.current();
         return window && window->hasThrowButtons() && kubalia::module1().NbLancer > 0;
-    });
+    };
+    kubalia::watchPage(experimentUnderWay);
 #endif
     kubalia::registerAllWindows(navigator);
-    navigator.switchTo(kubalia::WindowId::frmDepart);
+#ifdef Q_OS_WASM
+    // What the page's address names opens first; a change of it later is
+    // not followed while a game has throws.
+    kubalia::followPageLinks(experimentUnderWay);
+#else
+    if (line.study.study.empty()) {
+        navigator.switchTo(kubalia::WindowId::frmDepart);
+    } else {
+        const kubalia::FollowedLink followed = kubalia::followStudyAddress(line.study);
+        if (!followed.notice.isEmpty()) {
+            navigator.setQuitOnEnd(false);
+            navigator.closeCurrent();
+            kubalia::writeToConsole(stderr, "kubalia : " + followed.notice.toStdString() + "\n" +
+                                                kubalia::usageText(addressable));
+            return 2;
+        }
+    }
+    // For the tests of the command line: the link of the window that opened,
+    // on stdout, and the program ends at once.
+    if (qEnvironmentVariableIsSet("KUBALIA_TEST_PRINT_OPENED")) {
+        QTimer::singleShot(0, &app, [&navigator] {
+            const kubalia::Form* window = navigator.current();
+            kubalia::writeToConsole(stdout, (window ? kubalia::linkTo(*window) : std::string("-")) + "\n");
+            QApplication::exit(0);
+        });
+    }
+#endif
     return QApplication::exec();
 }

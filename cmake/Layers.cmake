@@ -16,9 +16,11 @@ set(KUBALIA_LAYERS
     "kubalia_state:"
     # A copied table as a file for a spreadsheet.
     "kubalia_spreadsheet:"
+    # A study's address (the page's fragment, the desktop's --etude).
+    "kubalia_links:"
     # The window layer every window is declared with.
     "kubalia_resources:"
-    "kubalia_forms: kubalia_geometry kubalia_resources kubalia_spreadsheet"
+    "kubalia_forms: kubalia_geometry kubalia_resources kubalia_spreadsheet kubalia_links"
     # The axis chart and the decay chart, as arithmetic and as controls.
     "kubalia_charts: kubalia_geometry"
     "kubalia_charts_ui: kubalia_charts kubalia_forms"

@@ -13,6 +13,8 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include <utility>
+
 #ifdef Q_OS_WASM
 #include "web_page.h"
 #endif
@@ -66,13 +68,32 @@ ContextMenu::ContextMenu(QWidget& window, QWidget& picture, std::function<QStrin
 
 QAction* ContextMenu::addToggle(const QString& name, const QString& caption, std::function<void(bool)> toggled)
 {
-    if (menu_->actions().size() == 3)
+    if (!std::exchange(toggles_, true))
         menu_->addSeparator();
     QAction* action = menu_->addAction(caption);
     action->setObjectName(name);
     action->setCheckable(true);
     connect(action, &QAction::toggled, this, [toggled = std::move(toggled)](bool on) { toggled(on); });
     return action;
+}
+
+void ContextMenu::addLinkCopy(std::function<QString()> link)
+{
+    // Before the toggles: it copies, as the entries above it do.
+    QAction* before = nullptr;
+    for (QAction* action : menu_->actions())
+        if (action->isSeparator() && !before)
+            before = action;
+    auto* action = new QAction(QStringLiteral("Copier le lie&n"), menu_);
+    action->setObjectName(QStringLiteral("mnuCopierLien"));
+    menu_->insertAction(before, action);
+    connect(action, &QAction::triggered, this, [link = std::move(link)] {
+        const QString text = link();
+        QApplication::clipboard()->setText(text);
+#ifdef Q_OS_WASM
+        copyTextInPage(text);
+#endif
+    });
 }
 
 // In the browser the copy goes to the browser's clipboard through the page,

@@ -28,6 +28,10 @@ public:
     // A checkable entry, off until the user turns it on.
     QAction* addToggle(const QString& name, const QString& caption, std::function<void(bool)> toggled);
 
+    // "Copier le lien" (the page only): `link` gives the whole address of
+    // what is on screen, copied as the data are.
+    void addLinkCopy(std::function<QString()> link);
+
     void copyData() const;
     void copyImage() const;
     // The table as a .csv file (semicolons, decimal commas), where the user says.
@@ -41,6 +45,7 @@ private:
     std::function<QString()> data_;
     QString dataFileName_;
     QMenu* menu_;
+    bool toggles_ = false; // a separator comes before the first toggle
 };
 
 } // namespace kubalia

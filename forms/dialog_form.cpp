@@ -50,7 +50,8 @@ void DialogForm::showCanvasAt(QSize canvas, QSize client)
         scroller_->setFrameShape(QFrame::NoFrame);
         scroller_->setPalette(canvas_->palette());
         scroller_->setAutoFillBackground(true);
-        layout()->replaceWidget(canvas_, scroller_);
+        // The layout hands back the canvas's old item, which is ours to delete.
+        delete layout()->replaceWidget(canvas_, scroller_);
         scroller_->setWidget(canvas_);
     }
     if (scroller_) {

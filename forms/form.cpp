@@ -4,6 +4,7 @@
 #include "context_menu.h"
 #include "navigator.h"
 #include "studies.h"
+#include "study_links.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -201,6 +202,16 @@ QAction* Form::addEntry(QMenu* menu, const QString& name, const QString& caption
     return entry;
 }
 
+std::vector<std::pair<std::string, std::string>> Form::addressParameters() const
+{
+    return {};
+}
+
+bool Form::applyAddressParameters(const std::map<std::string, std::string>& parameters)
+{
+    return parameters.empty();
+}
+
 ContextMenu& Form::enableCopying(std::function<QString()> data)
 {
     // Only a study window has a table, named by its row; one without stops
@@ -210,6 +221,11 @@ ContextMenu& Form::enableCopying(std::function<QString()> data)
     if (!file)
         throw std::logic_error("Form: " + objectName().toStdString() + " has no name for its file of data");
     contextMenu_ = new ContextMenu(*this, *canvas_, std::move(data), QString::fromLatin1(file));
+#ifdef Q_OS_WASM
+    // A desktop has no address to give: its link is the command line's
+    // --etude, which a teacher types once.
+    contextMenu_->addLinkCopy([this] { return pageAddressOf(linkTo(*this)); });
+#endif
     watchMenu(contextMenu_->menu());
     return *contextMenu_;
 }

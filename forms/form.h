@@ -8,6 +8,9 @@
 #include <QPointer>
 
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -97,6 +100,15 @@ public:
     void tellAfterEachThrow(std::vector<Told> counters);
     // Those counters as they show now, in one French sentence.
     QString counterNews() const;
+
+    // A link to this window carries these settings, in this order (a
+    // window with settings of its own overrides both): none by default.
+    // Their keys are the window's row's `link.keys`.
+    virtual std::vector<std::pair<std::string, std::string>> addressParameters() const;
+    // Takes a link's settings, just after the window has opened; false when
+    // they do not suit it, and then it changes nothing. By default a window
+    // takes no setting: true for none, false otherwise.
+    virtual bool applyAddressParameters(const std::map<std::string, std::string>& parameters);
 
 signals:
     // Emitted when the user closes the window through its title bar.

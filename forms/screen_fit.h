@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 
 class QScreen;
 class QWidget;

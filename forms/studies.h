@@ -27,6 +27,14 @@ struct StudyEntrySpelling {
     StudyEntryText entry;
 };
 
+// How a link names a study besides its design name, and the settings the
+// window takes from a link (its addressParameters' keys). A study without
+// settings needs neither.
+struct StudyLink {
+    const char* alias = nullptr; // ASCII letters and digits
+    std::vector<const char*> keys = {};
+};
+
 // One row of the table of studies (studies.def), in the order of its fields there.
 struct Study {
     WindowId id;
@@ -39,6 +47,7 @@ struct Study {
     DialogId help;         // what "&Aide" opens
     const char* helpMention = nullptr; // how the decay help names it among the situations
     const char* dataFile = nullptr; // the name "Enregistrer les données…" proposes, without ".csv" (ASCII)
+    StudyLink link = {};
 };
 
 // Every study, in the order "&Suite" walks them.

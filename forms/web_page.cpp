@@ -3,6 +3,7 @@
 
 #include "form.h"
 #include "navigator.h"
+#include "study_links.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -150,6 +151,54 @@ void tellInPageLater(const std::string& text)
 {
     tellInPage(text.c_str());
 }
+
+std::function<bool()>& linkUnderWay()
+{
+    static std::function<bool()> underWay;
+    return underWay;
+}
+
+// The fragment as the address bar holds it, '#' first (percent-encoded by
+// the browser); bounded, as the reader refuses anything past its own bound.
+std::string pageFragment()
+{
+    std::string fragment = emscripten::val::global("location")["hash"].as<std::string>();
+    if (fragment.size() > 2 * kMaxAddressLength)
+        fragment.resize(2 * kMaxAddressLength);
+    return fragment;
+}
+
+void followPageFragment()
+{
+    const FollowedLink followed = followStudyLink(pageFragment());
+    if (!followed.notice.isEmpty())
+        tellInPage(followed.notice.toUtf8().constData());
+}
+
+// Called by the page when its fragment changes while Kubalia runs.
+void pageFragmentChanged()
+{
+    // Nothing to switch from once Kubalia has ended ("FIN"): the page says
+    // it is closed and offers to start again.
+    const Form* window = Navigator::instance().current();
+    if (!window || linkTo(*window) == pageFragment())
+        return;
+    if (linkUnderWay() && linkUnderWay()()) {
+        tellInPage("L'adresse de la page a changé, mais une expérience est en cours : Kubalia la garde à "
+                   "l'écran. Pour suivre le nouveau lien, rechargez la page.");
+        return;
+    }
+    if (QApplication::activeModalWidget()) {
+        tellInPage("L'adresse de la page a changé pendant qu'un dialogue était ouvert : Kubalia ne l'a pas "
+                   "suivie. Fermez le dialogue, puis rechargez la page.");
+        return;
+    }
+    followPageFragment();
+}
+
+EM_JS(void, watchPageFragment, (), {
+    window.addEventListener("hashchange", () => Module.kubaliaAdresseChangee());
+});
 
 // `data` is a text (writeText) or PNG bytes. The clipboard exists only in a
 // secure page (https, or this computer), and the browser may still refuse
@@ -308,6 +357,19 @@ void showCaptionInPage(const QString& caption)
     setPageTitle(caption.toUtf8().constData());
 }
 
+void followPageLinks(std::function<bool()> underWay)
+{
+    linkUnderWay() = std::move(underWay);
+    followPageFragment();
+    watchPageFragment();
+}
+
+QString pageAddressOf(const std::string& fragment)
+{
+    const std::string page = emscripten::val::global("location")["href"].as<std::string>();
+    return QString::fromStdString(page.substr(0, page.find('#')) + fragment);
+}
+
 void watchPage(std::function<bool()> underWay)
 {
     experimentUnderWay() = std::move(underWay);
@@ -322,4 +384,5 @@ EMSCRIPTEN_BINDINGS(kubalia_web_page)
     emscripten::function("kubaliaExperienceEnCours", &kubalia::pageExperimentUnderWay);
     emscripten::function("kubaliaAppuiLong", &kubalia::pageLongPress);
     emscripten::function("kubaliaSignaler", &kubalia::tellInPageLater);
+    emscripten::function("kubaliaAdresseChangee", &kubalia::pageFragmentChanged);
 }

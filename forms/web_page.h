@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 class QByteArray;
 class QImage;
@@ -45,5 +46,18 @@ void showCaptionInPage(const QString& caption);
 // finger held still on the window for half a second opens its right-click
 // menu there, as a touch screen has no right button.
 void watchPage(std::function<bool()> underWay);
+
+// The page's address says what to open: at start, its fragment ("#frm1Mdes",
+// "#choix?n0=5000") opens that study, or the start window with the page's
+// notice saying why when it names nothing known. A later change of the
+// fragment (a link followed in the same tab, back and forward) is followed
+// as a window switch, except while `underWay` says an experiment has throws:
+// the page cannot ask and wait before the address changes, so the game
+// stays and the notice says how to open the link.
+void followPageLinks(std::function<bool()> underWay);
+
+// The page's own address without its fragment, then `fragment`: a link to
+// what is on screen.
+QString pageAddressOf(const std::string& fragment);
 
 } // namespace kubalia

@@ -9,11 +9,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QWindow>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -39,6 +41,21 @@ QJsonArray place(const QWidget* widget, QRect rect)
 QJsonArray frame(QRect global)
 {
     return {global.x(), global.y(), global.width(), global.height()};
+}
+
+// The boxes a person types in or picks from: their places and what they hold.
+void addFields(const QWidget* window, QJsonObject& places, QJsonObject& values)
+{
+    for (const QLineEdit* box : window->findChildren<QLineEdit*>())
+        if (box->isVisible() && !box->objectName().isEmpty()) {
+            places.insert(box->objectName(), place(box, box->rect()));
+            values.insert(box->objectName(), box->text());
+        }
+    for (const QComboBox* list : window->findChildren<QComboBox*>())
+        if (list->isVisible() && !list->objectName().isEmpty()) {
+            places.insert(list->objectName(), place(list, list->rect()));
+            values.insert(list->objectName(), list->currentText());
+        }
 }
 
 void addControls(const QWidget* window, QJsonObject& labels, QJsonObject& buttons, QJsonObject& pictures,
@@ -82,10 +99,13 @@ QJsonObject shown()
     QJsonObject menus;
     QJsonObject pictures;
     QJsonObject labelPlaces;
+    QJsonObject fields;
+    QJsonObject values;
     const Form* window = Navigator::instance().current();
     const QWidget* dialog = QApplication::activeModalWidget();
     if (window) {
         addControls(window, labels, buttons, pictures, labelPlaces);
+        addFields(window, fields, values);
         if (const QMenuBar* bar = window->menuBar(); bar && bar->isVisible())
             for (QAction* action : bar->actions())
                 if (action->menu())
@@ -115,6 +135,9 @@ QJsonObject shown()
             {QStringLiteral("dialogue"), dialog ? dialog->objectName() : QString()},
             {QStringLiteral("textes"), labels},
             {QStringLiteral("boutons"), buttons},
+            // The line boxes and lists (a box of "Dés au choix"), and what each holds.
+            {QStringLiteral("champs"), fields},
+            {QStringLiteral("valeurs"), values},
             {QStringLiteral("menus"), menus},
             {QStringLiteral("coches"), ticked},
             {QStringLiteral("images"), pictures},

@@ -51,7 +51,12 @@ float decayY(const ChartFrame& frame, int removed, int total)
 
 float decayXAt(const ChartFrame& frame, float throws)
 {
-    return frame.xOrigine + (frame.xRepere - frame.xOrigine) * throws / 40.0f;
+    return decayXAt(frame, throws, 40.0f);
+}
+
+float decayXAt(const ChartFrame& frame, float throws, float throwsAtReference)
+{
+    return frame.xOrigine + (frame.xRepere - frame.xOrigine) * throws / throwsAtReference;
 }
 
 float decayYAt(const ChartFrame& frame, float removed, int total)
@@ -61,12 +66,20 @@ float decayYAt(const ChartFrame& frame, float removed, int total)
 
 float throwsAtX(const ChartFrame& frame, float x)
 {
-    return (x - frame.xOrigine) * 40.0f / (frame.xRepere - frame.xOrigine);
+    return throwsAtX(frame, x, 40.0f);
 }
 
-std::vector<TwipPoint> theoreticalCurve(const ChartFrame& frame, int faces, int total, float lastThrow)
+float throwsAtX(const ChartFrame& frame, float x, float throwsAtReference)
 {
-    constexpr int kPointsPerThrow = 4;
+    return (x - frame.xOrigine) * throwsAtReference / (frame.xRepere - frame.xOrigine);
+}
+
+std::vector<TwipPoint> theoreticalCurve(const ChartFrame& frame, int faces, int total, float lastThrow,
+                                        float throwsAtReference)
+{
+    // Past 500 throws on the axis, four points a throw would be more points
+    // than the chart has pixels.
+    const float kPointsPerThrow = lastThrow > 500 ? 2000 / lastThrow : 4;
     const double keep = 1.0 - 1.0 / faces;
     const int steps = static_cast<int>(std::ceil(lastThrow * kPointsPerThrow));
     std::vector<TwipPoint> points;
@@ -74,7 +87,7 @@ std::vector<TwipPoint> theoreticalCurve(const ChartFrame& frame, int faces, int 
     for (int i = 0; i <= steps; ++i) {
         const float n = std::min(static_cast<float>(i) / kPointsPerThrow, lastThrow);
         const double removed = total * (1.0 - std::pow(keep, static_cast<double>(n)));
-        points.push_back({decayXAt(frame, n), decayYAt(frame, static_cast<float>(removed), total)});
+        points.push_back({decayXAt(frame, n, throwsAtReference), decayYAt(frame, static_cast<float>(removed), total)});
     }
     return points;
 }
@@ -107,9 +120,7 @@ std::array<TwipSegment, 2> uprightCrossAt(float x, float y)
 
 std::array<TwipSegment, 2> uprightCross(const ChartFrame& frame, int throwNumber, int removed, int total)
 {
-    const float x = decayX(frame, throwNumber);
-    const float y = decayY(frame, removed, total);
-    return {TwipSegment{x, y - kHalfCross, x, y + kHalfCross}, TwipSegment{x - kHalfCross, y, x + kHalfCross, y}};
+    return uprightCrossAt(decayX(frame, throwNumber), decayY(frame, removed, total));
 }
 
 std::array<TwipSegment, 2> diagonalCross(const ChartFrame& frame, int throwNumber, int removed, int total)

@@ -29,10 +29,16 @@ float decayXAt(const ChartFrame& frame, float throws);
 float decayYAt(const ChartFrame& frame, float removed, int total);
 // The number of throws that stands at x.
 float throwsAtX(const ChartFrame& frame, float x);
+// The same on an axis whose reference tick stands for `throwsAtReference`
+// throws instead of 40 (the dice of the teacher's choosing).
+float decayXAt(const ChartFrame& frame, float throws, float throwsAtReference);
+float throwsAtX(const ChartFrame& frame, float x, float throwsAtReference);
 
 // The curve the dice follow on average, total·(1 − 1/faces)ⁿ, from throw 0
 // to `lastThrow`, as points in chart twips (four per throw).
-std::vector<TwipPoint> theoreticalCurve(const ChartFrame& frame, int faces, int total, float lastThrow);
+// Four points per throw up to 500 throws, then 2000 points in all.
+std::vector<TwipPoint> theoreticalCurve(const ChartFrame& frame, int faces, int total, float lastThrow,
+                                        float throwsAtReference = 40);
 // Throws for half of the dice to leave on average with k faces: ln 2 / ln(k/(k-1)).
 double halfLifeThrows(int faces);
 

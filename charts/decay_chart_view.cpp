@@ -155,7 +155,7 @@ double DecayChartView::lastAxisX() const
 
 std::optional<QPointF> DecayChartView::place(double throws, int diceLeft) const
 {
-    const float x = decayXAt(frame_, static_cast<float>(throws));
+    const float x = decayXAt(frame_, static_cast<float>(throws), throwsAtReference_);
     if (!logScale_)
         return QPointF(x, decayYAt(frame_, static_cast<float>(total_ - diceLeft), total_));
     if (diceLeft <= 0)
@@ -182,14 +182,14 @@ void DecayChartView::drawTheoreticalCurve(const ShownCurve& curve)
     const QColor colour = curve.colour;
     const std::optional<QPointF>& labelAt = logScale_ && curve.lnLabelAt ? curve.lnLabelAt : curve.labelAt;
     const TwipSegment& axis = design_.axes.horizontalAxis;
-    const float lastThrow = throwsAtX(frame_, static_cast<float>(std::max(axis.x1, axis.x2)));
+    const float lastThrow = throwsAtX(frame_, static_cast<float>(std::max(axis.x1, axis.x2)), throwsAtReference_);
     std::vector<QPointF> points;
     if (logScale_) {
         // The law is a straight line there: ln N0 − n ln(k/(k−1)).
         for (const TwipPoint& p : lnLine(frame_, std::log(static_cast<double>(total)), -lambdaOf(faces), total, lastThrow))
             points.emplace_back(p.x, p.y);
     } else {
-        for (const TwipPoint& p : theoreticalCurve(frame_, faces, total, lastThrow))
+        for (const TwipPoint& p : theoreticalCurve(frame_, faces, total, lastThrow, throwsAtReference_))
             points.emplace_back(p.x, p.y);
     }
     // The ln N view's straight line is crisp, as the fit's is.

@@ -50,6 +50,10 @@ public:
     const ChartFrame& frame() const { return frame_; }
     MarkerArray& markers() { return markers_; }
     QLabel* label(int index) const { return axes_.label(index); }
+    // What the horizontal reference tick stands for, in throws (40 as designed);
+    // the curve is drawn on that scale.
+    void setThrowsAtReference(float throws) { throwsAtReference_ = throws; }
+    float throwsAtReference() const { return throwsAtReference_; }
 
     // The curve `faces`-face dice follow on average, from throw 0 to the axis
     // end ("Courbe6", "Courbe10"), and its label with the half-life in throws,
@@ -66,7 +70,8 @@ public:
     QLabel* halfLifeLabel(int faces) const;
     bool theoreticalCurveShown() const { return !shownCurves_.empty(); }
 
-    // The dice of throw 0, which the ln N view and place() read.
+    // The dice of throw 0, which the ln N view and place() read (a window
+    // whose N changes at a reset sets it again).
     void setDice(int total) { total_ = total; }
     int dice() const { return total_; }
 
@@ -103,6 +108,7 @@ private:
     MarkerArray markers_;
     AxisChartView axes_;
     ChartFrame frame_;
+    float throwsAtReference_ = 40;
     std::vector<std::pair<int, QLabel*>> halfLifeLabels_;
     std::vector<ShownCurve> shownCurves_;
     int total_ = 0;

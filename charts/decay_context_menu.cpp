@@ -11,24 +11,26 @@
 
 namespace kubalia {
 
-void addDecayContextMenu(Form& window, DecayChartView& chart, DecayLessonView& lesson,
-                         std::function<std::string()> table, std::vector<CurveSeries> curves)
+void addDecayContextMenu(Form& window, DecayChartView& chart, DecayLessonView* lesson,
+                         std::function<std::string()> table, std::function<std::vector<CurveSeries>()> curves)
 {
     ContextMenu& menu =
         window.enableCopying([table = std::move(table)] { return QString::fromStdString(table()); });
     menu.addToggle(QStringLiteral("mnuCourbeTheorique"), QStringLiteral("&Courbe théorique"),
-                   [&chart, &lesson, curves = std::move(curves)](bool on) {
-                       for (const CurveSeries& s : curves) {
+                   [&chart, lesson, curves = std::move(curves)](bool on) {
+                       for (const CurveSeries& s : curves()) {
                            if (on)
                                chart.showTheoreticalCurve(s.faces, s.total, s.colour, s.labelAt, s.lnLabelAt);
                            else
                                chart.hideTheoreticalCurve(s.faces);
                        }
                        // The measured half-life shows beside the law's.
-                       lesson.refresh();
+                       if (lesson)
+                           lesson->refresh();
                    });
-    menu.addToggle(QStringLiteral("mnuEchelleLog"), QStringLiteral("Échelle &logarithmique (ln N)"),
-                   [&chart](bool on) { chart.setLogScale(on); });
+    if (lesson)
+        menu.addToggle(QStringLiteral("mnuEchelleLog"), QStringLiteral("Échelle &logarithmique (ln N)"),
+                       [&chart](bool on) { chart.setLogScale(on); });
 }
 
 void addKeptGamesToggle(Form& window, KeptGamesView& kept)

@@ -30,10 +30,12 @@ struct CurveSeries {
 };
 
 // The context menu of a window with a decay chart: its table for "Copier les
-// données", the "Courbe théorique" and "Échelle logarithmique (ln N)"
-// toggles, off when the window opens.
-void addDecayContextMenu(Form& window, DecayChartView& chart, DecayLessonView& lesson,
-                         std::function<std::string()> table, std::vector<CurveSeries> curves);
+// données", the "Courbe théorique" toggle and, with a lesson, "Échelle
+// logarithmique (ln N)", off when the window opens. The curves are asked
+// for each time they are drawn (a window's populations may change at a
+// reset); a window without a lesson (null) has no ln N view.
+void addDecayContextMenu(Form& window, DecayChartView& chart, DecayLessonView* lesson,
+                         std::function<std::string()> table, std::function<std::vector<CurveSeries>()> curves);
 
 // "Garder les parties" in that context menu, off when the window opens.
 void addKeptGamesToggle(Form& window, KeptGamesView& kept);

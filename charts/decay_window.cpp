@@ -35,20 +35,33 @@ void DecayWindow::finishLoad(std::function<void()> onReset, const std::vector<Me
                              std::function<std::string()> table, std::vector<CurveSeries> curves,
                              std::vector<LessonPopulation> populations)
 {
-    connect(throwButton_, &QPushButton::clicked, this, [this] { throwDice(); });
-    connect(resetButton_, &QPushButton::clicked, this, std::move(onReset));
-    addMenus(*this, menus);
     chart_->setDice(curves.front().total);
     lesson_ = std::make_unique<DecayLessonView>(canvas(), *chart_, std::move(populations));
     std::vector<Told> told;
     for (QLabel* text : lesson_->texts())
         told.push_back({.value = text});
     alsoTellAfterEachThrow(std::move(told));
-    // The copy: the game, its ln N and fit when shown, then the kept games.
+    // The copy: the game, then its ln N and fit when shown.
     table = [this, shown = std::move(table)] { return lesson_->withLnColumns(shown()); };
+    finishLoadWith(std::move(onReset), menus, std::move(table), [curves = std::move(curves)] { return curves; });
+}
+
+void DecayWindow::finishLoad(std::function<void()> onReset, const std::vector<MenuSpec>& menus,
+                             std::function<std::string()> table, std::function<std::vector<CurveSeries>()> curves)
+{
+    finishLoadWith(std::move(onReset), menus, std::move(table), std::move(curves));
+}
+
+void DecayWindow::finishLoadWith(std::function<void()> onReset, const std::vector<MenuSpec>& menus,
+                                 std::function<std::string()> table, std::function<std::vector<CurveSeries>()> curves)
+{
+    connect(throwButton_, &QPushButton::clicked, this, [this] { throwDice(); });
+    connect(resetButton_, &QPushButton::clicked, this, std::move(onReset));
+    addMenus(*this, menus);
+    // Then the kept games.
     if (keptGames_)
         table = [this, shown = std::move(table)] { return keptGames_->table(shown()); };
-    addDecayContextMenu(*this, *chart_, *lesson_, std::move(table), std::move(curves));
+    addDecayContextMenu(*this, *chart_, lesson_.get(), std::move(table), std::move(curves));
     if (keptGames_)
         addKeptGamesToggle(*this, *keptGames_);
     reset();
@@ -65,6 +78,12 @@ void DecayWindow::keepPlayedGame(std::span<const std::int32_t> left)
         keptGames_->keepPlayed(left);
 }
 
+void DecayWindow::restartKeptGames(int dice)
+{
+    if (keptGames_)
+        keptGames_->restart(dice);
+}
+
 void DecayWindow::throwDice()
 {
     if (!canThrow())
@@ -72,7 +91,8 @@ void DecayWindow::throwDice()
     const Throw underWay(*this);
     throwButton_->setEnabled(false);
     throwOnce();
-    lesson_->afterThrow();
+    if (lesson_)
+        lesson_->afterThrow();
 }
 
 void DecayWindow::restartChart(int lastMarker)

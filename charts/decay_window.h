@@ -32,7 +32,8 @@ public:
     DecayChartView& chart() { return *chart_; }
     // "Garder les parties", on the windows that offer it (null elsewhere).
     KeptGamesView* keptGames() const { return keptGames_.get(); }
-    DecayLessonView& lesson() { return *lesson_; }
+    // What the lesson shows; null in a window without one.
+    DecayLessonView* lesson() { return lesson_.get(); }
 
     // The window's load and its fresh start: everything back to the start.
     virtual void reset() = 0;
@@ -55,12 +56,21 @@ protected:
     void finishLoad(std::function<void()> onReset, const std::vector<MenuSpec>& menus,
                     std::function<std::string()> table, std::vector<CurveSeries> curves,
                     std::vector<LessonPopulation> populations);
+    // The same for a window whose populations change at a reset (its
+    // curves are asked for each time): no lesson, so no ln N view yet.
+    void finishLoad(std::function<void()> onReset, const std::vector<MenuSpec>& menus,
+                    std::function<std::string()> table, std::function<std::vector<CurveSeries>()> curves);
     // Offers "Garder les parties" for games of `dice` dice, its table at
     // `tableAt` (twips); before finishLoad().
     void offerKeptGames(int dice, QPointF tableAt);
     // A reset's first step: the game about to be wiped is kept if the
     // teacher asked for it.
     void keepPlayedGame(std::span<const std::int32_t> left);
+    // Games of other dice from now on: those kept are forgotten.
+    void restartKeptGames(int dice);
+    // What both loads share once the lesson is made, or not.
+    void finishLoadWith(std::function<void()> onReset, const std::vector<MenuSpec>& menus,
+                        std::function<std::string()> table, std::function<std::vector<CurveSeries>()> curves);
     // Part of every reset: the markers from `lastMarker` down to 2 hidden,
     // "lancer" enabled again and the chart drawn afresh.
     void restartChart(int lastMarker);

@@ -49,6 +49,13 @@ void KeptGamesView::setKeeping(bool on)
     showGames();
 }
 
+void KeptGamesView::restart(int dice)
+{
+    decimals_ = keptHalfLifeDecimals(dice);
+    games_.clear();
+    showGames();
+}
+
 void KeptGamesView::keepPlayed(std::span<const std::int32_t> left)
 {
     if (keeping_ && games_.keep(left))

@@ -36,6 +36,10 @@ public:
     // left, throw 0 first), while keeping.
     void keepPlayed(std::span<const std::int32_t> left);
 
+    // Games of another N from now on: the kept ones, of other dice, are
+    // forgotten (while keeping goes on).
+    void restart(int dice);
+
     const KeptGames& games() const { return games_; }
     // The window's copied table with the kept games' columns and half-lives.
     std::string table(const std::string& shown) const;

@@ -7,7 +7,7 @@ DecayGame::DecayGame(DecayRules rules, Module1& shared, Random& rng)
     : rules_(rules)
     , shared_(shared)
     , rng_(rng)
-    , dice_(rules.dice, 6)
+    , dice_(rules.dice, rules.faces)
 {
     history_.restart(rules_.dice);
 }

@@ -14,6 +14,7 @@ struct DecayRules {
     bool reseedEachThrow = true; // the 1000-dice game continues the generator instead
     int markerLimit = 43;        // throws below this get a chart marker
     int throwLimit = 0;          // 0: no limit; otherwise no throw after this one
+    int faces = 6;               // a die leaves play on its highest face
 };
 
 // The games of the three decay windows, here with the game rather than in the
@@ -23,7 +24,8 @@ inline constexpr DecayRules k1000DiceRules{.dice = 1000, .reseedEachThrow = fals
 inline constexpr DecayRules kMillionDiceRules{.dice = 1000000, .reseedEachThrow = true, .markerLimit = 55,
                                               .throwLimit = 100};
 
-// The decay game: every throw draws each die still in play, a "6" leaves
+// The decay game: every throw draws each die still in play, a "6" (the
+// highest face) leaves
 // play for good. Counters live in the shared module, as every window reads them.
 class DecayGame {
 public:

@@ -11,10 +11,10 @@ void DecayHistory::restart(int dice)
     left_.push_back(dice);
 }
 
-std::string decayTable(const DecayHistory& history)
+std::string decayTable(const DecayHistory& history, int faces)
 {
     // Whole numbers only: no separator of any locale can make them ambiguous.
-    std::string text = "Lancer\tDés restants\tNombre de 6 à ce lancer\n";
+    std::string text = "Lancer\tDés restants\tNombre de " + std::to_string(faces) + " à ce lancer\n";
     for (int n = 0; n <= history.lastThrow(); ++n)
         text += std::to_string(n) + '\t' + std::to_string(history.diceLeft(n)) + '\t'
             + std::to_string(history.removedAt(n)) + '\n';

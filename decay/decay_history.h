@@ -32,8 +32,9 @@ private:
 };
 
 // The decay windows' table, tab-separated with a French header, one row per
-// throw from 0 to the last (UTF-8, every line ending in '\n').
-std::string decayTable(const DecayHistory& history);
+// throw from 0 to the last (UTF-8, every line ending in '\n'); the dice
+// leave on their face `faces`, which the third column counts.
+std::string decayTable(const DecayHistory& history, int faces = 6);
 
 // The comparison's table: throw, six-face dice left, ten-face dice left.
 std::string comparisonTable(const DecayHistory& sixFace, const DecayHistory& tenFace);

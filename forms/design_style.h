@@ -114,6 +114,13 @@ inline constexpr QColor kGaussSpreadLines = palette::kOrange; // at the mean and
 inline constexpr QColor kBinomialExpectation = palette::kRed; // "Loi binomiale": the throws expected per class, and its legend
 inline constexpr QColor kFluctuationInterval = palette::kNavy; // the 95 % interval's bounds and its texts
 
+// "Dés au choix": its settings beside the chart.
+inline constexpr QColor kChoiceField = palette::kWhite; // a box the teacher types in
+inline constexpr QColor kChoiceBorder = palette::kDarkGrey; // its edge
+inline constexpr QColor kChoiceMessage = palette::kRed; // why a typed value was refused
+inline constexpr QColor kChoicePending = palette::kNavy; // "… au prochain R.A.Z."
+inline constexpr QColor kAgeMark = palette::kBlue;      // the age read on the curve, and its text
+
 // The start window and the dialogs.
 inline constexpr QColor kStartBackground = palette::kPaleCyan;
 inline constexpr QColor kStartTitle = palette::kNavy;

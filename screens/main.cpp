@@ -4,6 +4,7 @@
 // generator and a fixed clock, so the same program gives the same pictures.
 #include "all_windows.h"
 #include "application_setup.h"
+#include "choice_screens.h"
 #include "law_screens.h"
 #include "kept_games_shots.h"
 #include "lesson_pictures.h"
@@ -130,15 +131,21 @@ int main(int argc, char* argv[])
     kubalia::WindowRenderer renderer(output);
     const auto wanted = [&options](const QString& name) { return options.only.isEmpty() || options.only.contains(name); };
     bool allSaved = true;
-    for (const QString& name : navigator.windowNames())
-        if (wanted(name))
-            allSaved &= renderer.renderWindow(name);
+    // The windows the program gained after the first pictures are pictured
+    // last: the shared generator then gives every earlier window the same
+    // draws, so that its picture stays the same throw for throw.
+    const QStringList added = {QStringLiteral("frmDesChoix")};
+    for (const bool later : {false, true})
+        for (const QString& name : navigator.windowNames())
+            if (wanted(name) && added.contains(name) == later)
+                allSaved &= renderer.renderWindow(name);
     allSaved &= kubalia::renderKeptGames(renderer, wanted);
     allSaved &= kubalia::renderLessonPictures(renderer, wanted);
     for (const QString& name : navigator.dialogNames())
         if (wanted(name))
             allSaved &= renderer.renderDialog(name);
     allSaved &= kubalia::renderLawScreens(renderer, wanted);
+    allSaved &= kubalia::renderChoiceScreens(renderer, wanted);
     navigator.closeCurrent();
     if (!allSaved)
         return 1;

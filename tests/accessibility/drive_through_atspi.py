@@ -952,6 +952,7 @@ def run_real_x(pyatspi, hands):
     kept_games(pyatspi, application, hands)
     __import__("lesson_real_x").ln_view(pyatspi, application, hands, sys.modules[__name__])
     repeat_real_x.check(pyatspi, application, hands)
+    __import__("choice_real_x").check(pyatspi, application, hands)
     start = wait_for("the start window", lambda: find(application(), "frame", START_CAPTION))
     wait_for("the start window active", lambda: hands.active_window()[0] == START_CAPTION)
     hands.click(find(start, "push button", "1- Caractère aléatoire du lancer de dés"))

@@ -193,6 +193,7 @@ private slots:
             {WindowId::frm1000des, "kubalia-1000-des.csv"},
             {WindowId::frm1Mdes, "kubalia-1-million-de-des.csv"},
             {WindowId::frm1Mdesdivers, "kubalia-6-et-10-faces.csv"},
+            {WindowId::frmDesChoix, "kubalia-des-au-choix.csv"},
         };
         QCOMPARE(std::size(names), studies().size());
         for (const auto& [id, name] : names)

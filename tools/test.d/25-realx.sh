@@ -14,7 +14,9 @@
 # keyboards type it (tests/accessibility/real_keyboards.py); then
 # "Enregistrer les données…" through the real save dialog, a file written and
 # a name refused in French, and the law's entries of the hundred-dice and
-# sixes windows. The counters are read through AT-SPI after each step. About
+# sixes windows, and "Dés au choix" typed in and played
+# (tests/accessibility/choice_real_x.py). The counters are read through
+# AT-SPI after each step. About
 # two minutes on two cores, most of it the one-die rolls.
 # Arguments: <root> <test build folder>.
 set -euo pipefail

@@ -20,7 +20,8 @@
 # .csv file (tests/web/save.mjs); every dialog at every page size, by mouse and
 # by finger (tests/web/dialogs.mjs); a link opening each study, refused
 # addresses, "Copier le lien" and the page in another site's <iframe>
-# (tests/web/links.mjs); then the page benchmark (tests/web/bench.mjs).
+# (tests/web/links.mjs); "Dés au choix" typed in and played
+# (tests/web/choice.mjs); then the page benchmark (tests/web/bench.mjs).
 # Anything that cannot run fails the stage.
 # Arguments: <root> <test build folder> (the second is not used here).
 set -euo pipefail
@@ -73,6 +74,7 @@ node "$root/tests/web/careless.mjs" "http://127.0.0.1:$port/" "$shots" 1000 "${K
     fail "the page failed under a careless hand (see $shots)"
 node "$root/tests/web/save.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the page's download of the data failed (see $shots)"
 node "$root/tests/web/law.mjs" "http://127.0.0.1:$port/" "$shots" || fail "the law's entries failed in the page (see $shots)"
+node "$root/tests/web/choice.mjs" "http://127.0.0.1:$port/" "$shots" || fail "\"Dés au choix\" failed in the page (see $shots)"
 node "$root/tests/web/links.mjs" "http://127.0.0.1:$port/" "$shots" || fail "a link to a study failed in the page (see $shots)"
 
 node "$root/tests/web/dialogs.mjs" "http://127.0.0.1:$port/" "$shots" || fail "a dialog does not fit the page (see $shots)"
